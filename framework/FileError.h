@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace koyo {
+
+// Why a file operation failed. The order gives the message ids:
+// ids::FileErrorNone + the cause's number.
+enum class FileCause {
+    None,
+    Generic,
+    FileNotFound,
+    BadPath,
+    TooManyOpenFiles,
+    AccessDenied,
+    InvalidFile,
+    RemoveCurrentDir,
+    DirectoryFull,
+    BadSeek,
+    HardIO,
+    SharingViolation,
+    LockViolation,
+    DiskFull,
+    EndOfFile,
+};
+
+// The one error the file layer throws: the cause and the file it concerns.
+class FileError : public std::runtime_error {
+public:
+    FileError(FileCause cause, std::string fileName, int osError = 0);
+
+    FileCause cause() const { return m_cause; }
+    const std::string& fileName() const { return m_fileName; }
+    int osError() const { return m_osError; }
+
+private:
+    FileCause m_cause;
+    std::string m_fileName;
+    int m_osError;
+};
+
+// The cause that an operating-system error number stands for.
+FileCause CauseFromErrno(int error);
+
+} // namespace koyo

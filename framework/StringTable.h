@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace koyo {
+
+// The text of a string id, UTF-8; empty when the id is unknown.
+std::string_view LoadString(unsigned id);
+
+// The text of a string id with "%1" and "%2" replaced by the arguments.
+std::string FormatString(unsigned id, std::string_view arg1 = {}, std::string_view arg2 = {});
+
+// Replaces every "%1" and "%2" in a text by the arguments.
+std::string ReplaceArgs(std::string_view text, std::string_view arg1, std::string_view arg2 = {});
+
+} // namespace koyo

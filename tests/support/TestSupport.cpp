@@ -1,0 +1,57 @@
+#include "support/TestSupport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+namespace koyo::test {
+
+Answer RecordingSink::Show(unsigned id, const std::string& text, MessageButtons buttons,
+                           MessageIcon) {
+    ids.push_back(id);
+    texts.push_back(text);
+    if (!m_answers.empty()) {
+        Answer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+bool RecordingSink::Saw(unsigned id) const {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+TempDir::TempDir() {
+    std::random_device random;
+    auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = base / ("koyo-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) {
+            m_path = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace koyo::test

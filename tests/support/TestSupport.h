@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/Clock.h"
+#include "framework/Messages.h"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace koyo::test {
+
+// Records every message instead of showing it, and answers questions from a queue.
+class RecordingSink : public MessageSink {
+public:
+    RecordingSink() { m_previous = SetMessageSink(this); }
+    ~RecordingSink() override { SetMessageSink(m_previous); }
+
+    Answer Show(unsigned id, const std::string& text, MessageButtons buttons,
+                MessageIcon icon) override;
+    void Beep() override { ++beeps; }
+
+    void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
+    void Clear() {
+        ids.clear();
+        texts.clear();
+    }
+    bool Saw(unsigned id) const;
+
+    std::vector<unsigned> ids;
+    std::vector<std::string> texts;
+    int beeps = 0;
+
+private:
+    MessageSink* m_previous;
+    std::deque<Answer> m_answers;
+};
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Installs a fixed clock for the lifetime of the object.
+class ScopedClock {
+public:
+    explicit ScopedClock(DateTime now) : m_clock(now) { m_previous = SetClock(&m_clock); }
+    ~ScopedClock() { SetClock(m_previous); }
+    void Set(DateTime now) { m_clock.Set(now); }
+
+private:
+    FixedClock m_clock;
+    Clock* m_previous;
+};
+
+std::string ReadAll(const std::string& path);
+void WriteAll(const std::string& path, const std::string& bytes);
+
+} // namespace koyo::test

@@ -12,6 +12,23 @@ namespace koyo {
 // point) and a literal "&#x" is written as "&#x26;#x", so every UTF-8 text
 // comes back exactly from its CP932 form. Damaged input never fails: an
 // undecodable byte becomes U+FFFD.
+//
+// In detail:
+// - The escape is upper-case hex with at least four digits ("&#x00E9;",
+//   "&#x1F600;"). Reading accepts "&#x", one to six hex digits of either case
+//   and ";" naming a Unicode scalar value; anything else stays literal text.
+// - A character CP932 holds under two codes is written with the code Windows
+//   writes; both codes read as that character. Characters whose CP932 code
+//   reads back as another character (U+301C WAVE DASH reads as U+FF5E, U+2212
+//   as U+FF0D, ...) are escaped, not approximated.
+// - Invalid UTF-8 becomes one U+FFFD ("&#xFFFD;") per maximal ill-formed
+//   subsequence, so the characters after it survive.
+// - In CP932, a lead byte at the end or before a byte that cannot trail it
+//   becomes U+FFFD and only the lead byte is consumed; a well-formed pair with
+//   no character becomes one U+FFFD.
+// - Line ends and control bytes pass through untouched. The stray single bytes
+//   0x80, 0xA0, 0xFD-0xFF read as U+0080, U+F8F0-U+F8F3 and write back as the
+//   same bytes, as on Windows.
 std::string Utf8ToCp932(std::string_view utf8);
 std::string Cp932ToUtf8(std::string_view cp932);
 

@@ -1,0 +1,210 @@
+#include "store/Cp932.h"
+
+#include "store/Cp932Table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace koyo {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kEscapeStart = "&#x";
+constexpr std::string_view kEscapedEscapeStart = "&#x26;#x";
+constexpr int kMinEscapeDigits = 4;
+constexpr int kMaxEscapeDigits = 6;
+
+unsigned char Byte(std::string_view s, std::size_t pos) {
+    return static_cast<unsigned char>(s[pos]);
+}
+
+bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
+
+int HexDigitValue(unsigned char b) {
+    if (b >= '0' && b <= '9')
+        return b - '0';
+    if (b >= 'A' && b <= 'F')
+        return b - 'A' + 10;
+    if (b >= 'a' && b <= 'f')
+        return b - 'a' + 10;
+    return -1;
+}
+
+// Reads one code point at pos and moves past it. An ill-formed sequence gives
+// U+FFFD for its longest valid beginning (at least one byte), so a damaged
+// byte never swallows the character after it.
+char32_t ReadUtf8(std::string_view s, std::size_t& pos) {
+    const unsigned char lead = Byte(s, pos++);
+    if (lead < 0x80)
+        return lead;
+    int following;
+    char32_t c;
+    // The range of the second byte excludes overlong forms, surrogates and
+    // values beyond U+10FFFF; later bytes are plain continuation bytes.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        following = 1;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        following = 2;
+        c = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        following = 3;
+        c = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return kReplacement;
+    }
+    for (; following > 0; --following) {
+        if (pos == s.size() || Byte(s, pos) < low || Byte(s, pos) > high)
+            return kReplacement;
+        c = (c << 6) | (Byte(s, pos++) & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void AppendEscape(std::string& out, char32_t c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    int digits = kMinEscapeDigits;
+    while (digits < kMaxEscapeDigits && (c >> (4 * digits)) != 0)
+        ++digits;
+    out += kEscapeStart;
+    for (int i = digits - 1; i >= 0; --i)
+        out += kHex[(c >> (4 * i)) & 0xF];
+    out += ';';
+}
+
+// Reads "&#x<1-6 hex digits>;" naming a scalar value at pos. On success moves
+// past it and returns true; otherwise leaves pos alone.
+bool ReadEscape(std::string_view s, std::size_t& pos, char32_t& c) {
+    if (s.substr(pos, kEscapeStart.size()) != kEscapeStart)
+        return false;
+    std::size_t end = pos + kEscapeStart.size();
+    char32_t value = 0;
+    int digits = 0;
+    for (; end < s.size() && digits < kMaxEscapeDigits; ++end, ++digits) {
+        const int digit = HexDigitValue(Byte(s, end));
+        if (digit < 0)
+            break;
+        value = value * 16 + static_cast<char32_t>(digit);
+    }
+    if (digits == 0 || end == s.size() || s[end] != ';' || !IsScalarValue(value))
+        return false;
+    c = value;
+    pos = end + 1;
+    return true;
+}
+
+bool IsCp932TrailByte(unsigned char b) {
+    return b >= cp932::kTrailFirst && b <= cp932::kTrailLast && b != 0x7F;
+}
+
+// Reads the character whose first byte (0x80 or above) is at pos and moves
+// past it.
+char32_t ReadCp932(std::string_view s, std::size_t& pos) {
+    const unsigned char lead = Byte(s, pos++);
+    char32_t c;
+    if (!IsCp932LeadByte(lead)) {
+        c = cp932::kSingle[lead - 0x80];
+    } else if (pos == s.size() || !IsCp932TrailByte(Byte(s, pos))) {
+        return kReplacement; // the byte after it is read on its own
+    } else {
+        const std::size_t row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0x9F - 0x81 + 1);
+        c = cp932::kDouble[row * cp932::kTrailCount + (Byte(s, pos++) - cp932::kTrailFirst)];
+    }
+    return c != 0 ? c : kReplacement;
+}
+
+// CP932 code of every BMP character, 0 where there is none: one load per
+// character instead of a search.
+const std::vector<std::uint16_t>& BmpCodes() {
+    static const std::vector<std::uint16_t> codes = [] {
+        std::vector<std::uint16_t> table(0x10000, 0);
+        for (std::size_t i = 0; i < cp932::kEncodeCount; ++i)
+            table[cp932::kEncodeFrom[i]] = cp932::kEncodeTo[i];
+        return table;
+    }();
+    return codes;
+}
+
+void AppendCode(std::string& out, std::uint16_t code) {
+    if (code > 0xFF)
+        out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
+}
+
+} // namespace
+
+std::string Utf8ToCp932(std::string_view utf8) {
+    const std::vector<std::uint16_t>& codes = BmpCodes();
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const unsigned char b = Byte(utf8, pos);
+        if (b < 0x80) {
+            if (b == '&' && utf8.substr(pos, kEscapeStart.size()) == kEscapeStart) {
+                out += kEscapedEscapeStart;
+                pos += kEscapeStart.size();
+            } else {
+                out += static_cast<char>(b);
+                ++pos;
+            }
+            continue;
+        }
+        const char32_t c = ReadUtf8(utf8, pos);
+        const std::uint16_t code = c < codes.size() ? codes[c] : 0;
+        if (code != 0)
+            AppendCode(out, code);
+        else
+            AppendEscape(out, c);
+    }
+    return out;
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size() + cp932.size() / 2);
+    std::size_t pos = 0;
+    while (pos < cp932.size()) {
+        const unsigned char b = Byte(cp932, pos);
+        char32_t c;
+        if (b >= 0x80) {
+            AppendUtf8(out, ReadCp932(cp932, pos));
+        } else if (b == '&' && ReadEscape(cp932, pos, c)) {
+            AppendUtf8(out, c);
+        } else {
+            out += static_cast<char>(b);
+            ++pos;
+        }
+    }
+    return out;
+}
+
+bool IsCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+} // namespace koyo

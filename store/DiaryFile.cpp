@@ -1,0 +1,371 @@
+#include "store/DiaryFile.h"
+
+#include "framework/Clock.h"
+#include "framework/FileError.h"
+#include "framework/Messages.h"
+#include "framework/SaveLoadReport.h"
+#include "framework/StringIds.h"
+#include "framework/WaitCursor.h"
+#include "store/ByteOrder.h"
+#include "store/Cp932.h"
+#include "store/PathCompare.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace koyo {
+namespace {
+
+constexpr std::size_t kCopyChunk = 65536;
+constexpr std::uint16_t kNoMoreBlocks = 0xFFFF;
+
+std::uint64_t BlockOffset(std::uint16_t block) {
+    return block == 0 ? 0 : (static_cast<std::uint64_t>(block) + 3) * kBlockSize;
+}
+
+void Report(const std::string& name, const FileError& error, bool saving, unsigned defaultId) {
+    ReportSaveLoadException(name, &error, saving, defaultId);
+}
+
+// The error as the user should see it: about the file they chose, not a
+// temporary file beside it.
+FileError Renamed(const FileError& error, const std::string& name) {
+    return FileError(error.cause(), name, error.osError());
+}
+
+// Removes what a failed save left beside the diary.
+void RemoveQuietly(const std::string& path) {
+    if (path.empty())
+        return;
+    FileFaults::Suspend recovery;
+    try {
+        RemoveFile(path);
+    } catch (const FileError&) {
+    }
+}
+
+// The old text formats: "百葉記KOYO <major>.<minor>" on the first line.
+std::uint16_t ProbeOldDiaryText(const std::string& path, const std::string& text,
+                                std::uint16_t& version, bool& recognised) {
+    recognised = false;
+    std::vector<char> word(text.size() + 1);
+    int major = 0, minor = 0;
+    if (std::sscanf(text.c_str(), "%s %d.%d", word.data(), &major, &minor) != 3 ||
+        word.data() != Utf8ToCp932("百葉記KOYO"))
+        return 0;
+    recognised = true;
+    version = static_cast<std::uint16_t>(major * 256 + minor);
+    if (version == 0x0100)
+        return KIND_DIARY;
+    // Version 1.1 keeps its password on the second line; until that line can be
+    // decoded, such files are not taken.
+    ShowMessage(ids::NotKoyoFile, path);
+    return 0;
+}
+
+bool IsAnniversaryText(const std::string& text) {
+    int month = 0, day = 0;
+    return std::sscanf(text.c_str(), ".@%d/%d", &month, &day) == 2 && month >= 1 &&
+           month <= 12 && day >= 1 && day <= 31;
+}
+
+} // namespace
+
+CDiaryFile::CDiaryFile(std::uint16_t storeKind) : kind(storeKind) {
+    header.kind = storeKind;
+    header.magic = kMagic;
+    header.formatVersion = kFormatVersion;
+    double now = Now().ToOleDate();
+    header.created = now;
+    header.saved = now;
+}
+
+CDiaryFile::~CDiaryFile() {
+    if (!isOpen)
+        return;
+    file.Close();
+    if (!readOnly) {
+        workFile.Close();
+        if (!workPath.empty() && IsWritableFile(workPath))
+            RemoveQuietly(workPath);
+    }
+}
+
+bool CDiaryFile::MakeWorkFile() {
+    try {
+        workFile.CreateUnique(TempFolder(), "DYR", ".TMP");
+        workPath = workFile.path();
+        return true;
+    } catch (const FileError& error) {
+        workPath = error.fileName();
+        Report(workPath, error, false, ids::FailedToOpenDoc);
+        return false;
+    }
+}
+
+bool CDiaryFile::Create() {
+    path.clear();
+    workPath.clear();
+    if (!MakeWorkFile())
+        return false;
+    isOpen = true;
+    readOnly = false;
+    nextBlock = 1;
+    untitled = true;
+    modified = false;
+    saveCount = 0;
+    return WriteHeader(false);
+}
+
+std::uint16_t CDiaryFile::ProbeFile(const std::string& path, std::uint16_t& version,
+                                    int& passwordFlag, int& lineKeyFlag, std::string& password) {
+    File probe;
+    std::string bytes(kHeaderSize, '\0');
+    std::size_t n = 0;
+    try {
+        probe.Open(path, OpenMode::Read, ShareMode::DenyWrite);
+    } catch (const FileError& error) {
+        Report(path, error, false, ids::FailedToOpenDoc);
+        return 0;
+    }
+    try {
+        n = probe.Read(bytes.data(), kHeaderSize);
+    } catch (const FileError& error) {
+        Report(path, error, false, ids::FailedToRead);
+        return 0;
+    }
+    probe.Close();
+    bytes.resize(n);
+    passwordFlag = 0;
+    lineKeyFlag = 0;
+    password.clear();
+    if (n <= 6) {
+        ShowMessage(ids::NotKoyoFile, path);
+        return 0;
+    }
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::uint16_t first = le::GetU16(raw);
+    if (n == kHeaderSize && (first == KIND_DIARY || first == KIND_ANNIV) &&
+        le::GetU32(raw + 4) == kMagic) {
+        HeaderImage image;
+        std::copy(raw, raw + kHeaderSize, image.begin());
+        DiaryHeader h = DiaryHeader::FromImage(image);
+        version = h.formatVersion;
+        passwordFlag = h.passwordSet;
+        if (h.passwordSet != 0) {
+            auto end = std::find(h.password.begin(), h.password.end(), 0);
+            password.assign(h.password.begin(), end);
+        }
+        return first;
+    }
+    bool oldDiary = false;
+    if (n >= 19) {
+        std::uint16_t k = ProbeOldDiaryText(path, bytes, version, oldDiary);
+        if (oldDiary)
+            return k;
+    }
+    if (n >= 8 && IsAnniversaryText(bytes)) {
+        version = 0;
+        return KIND_ANNIV;
+    }
+    ShowMessage(ids::NotKoyoFile, path);
+    return 0;
+}
+
+bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
+    std::uint16_t version = 0;
+    int passwordFlag = 0, lineKeyFlag = 0;
+    std::string password;
+    std::uint16_t k = ProbeFile(openPath, version, passwordFlag, lineKeyFlag, password);
+    if (k == 0)
+        return false;
+    if (k != kind) {
+        ShowMessage(k == KIND_ANNIV ? ids::AnnivAsDiary : ids::DiaryAsAnniv, openPath);
+        return false;
+    }
+    if (version == 0 || version == 0x0100 || version == 0x0101) {
+        // The old text formats are not converted yet.
+        ShowMessage(ids::NotKoyoFile, openPath);
+        return false;
+    }
+    path = openPath;
+    try {
+        // A read-only store never writes, so it does not ask for write access.
+        file.Open(openPath, openReadOnly ? OpenMode::Read : OpenMode::ReadWrite,
+                  ShareMode::DenyWrite);
+    } catch (const FileError& error) {
+        Report(openPath, error, false, ids::FailedToOpenDoc);
+        return false;
+    }
+    workPath.clear();
+    if (!openReadOnly && (!MakeWorkFile() || !CopyFileData(file, workFile)))
+        return false;
+    readOnly = openReadOnly;
+    nextBlock = 0;
+    untitled = false;
+    modified = false;
+    saveCount = 0;
+    isOpen = true;
+    if (!readOnly) {
+        std::uint64_t blocks = (workFile.Length() - kHeaderSize) / kBlockSize + 1;
+        // A file longer than the largest block number counts as full, so that
+        // no append wraps around onto existing blocks.
+        nextBlock = static_cast<std::uint16_t>(std::min<std::uint64_t>(blocks, kNoMoreBlocks));
+    }
+    return Load();
+}
+
+bool CDiaryFile::Load() {
+    HeaderImage image{};
+    try {
+        if (ReadBlock(0, image.data()) < kHeaderSize)
+            return false;
+    } catch (const FileError&) {
+        return false;
+    }
+    header = DiaryHeader::FromImage(image);
+    if (header.firstYear == 0 && header.lastYear == 0)
+        return true;
+    // Only years the index can hold are read, whatever a damaged header says.
+    unsigned first = std::max<unsigned>(header.firstYear, kIndexFirstYear);
+    unsigned last = std::min<unsigned>(header.lastYear, kIndexFirstYear + kIndexYears - 1);
+    for (unsigned y = first; y <= last; ++y) {
+        std::uint16_t block = header.YearBlockOf(y);
+        if (block == 0)
+            continue;
+        auto yearImage = std::make_unique<BlockImage>();
+        try {
+            if (ReadBlock(block, yearImage->data()) < kBlockSize)
+                return false;
+        } catch (const FileError&) {
+            return false;
+        }
+        years.Insert(static_cast<std::uint16_t>(y), std::move(yearImage));
+    }
+    return true;
+}
+
+std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::uint8_t* buffer) {
+    File& source = Source();
+    std::size_t size = block == 0 ? kHeaderSize : kBlockSize;
+    std::fill(buffer, buffer + size, 0);
+    std::size_t n = 0;
+    try {
+        source.Seek(BlockOffset(block));
+        n = source.Read(buffer, size);
+    } catch (const FileError& error) {
+        Report(source.path(), error, false, ids::FailedToRead);
+        throw;
+    }
+    if (n < size)
+        ShowMessage(ids::BrokenFile, source.path());
+    return n;
+}
+
+void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size) {
+    try {
+        workFile.Seek(BlockOffset(block));
+        workFile.Write(bytes, size);
+    } catch (const FileError& error) {
+        Report(workPath, error, true, ids::FailedToWrite);
+        throw;
+    }
+    modified = true;
+}
+
+std::uint16_t CDiaryFile::AppendBlock(const BlockImage& image) {
+    if (nextBlock >= kNoMoreBlocks) {
+        ShowMessage(ids::FileFull);
+        return 0;
+    }
+    // Written at the place its number names, so that even a file with a torn
+    // last block keeps numbers and offsets in step.
+    std::uint16_t block = nextBlock;
+    WriteAt(block, image.data(), kBlockSize);
+    nextBlock = static_cast<std::uint16_t>(block + 1);
+    return block;
+}
+
+bool CDiaryFile::WriteBlock(std::uint16_t block, const BlockImage& image) {
+    if (!IsBlockInFile(block)) {
+        // A block number from a damaged file: writing there would grow the
+        // working copy past its blocks.
+        FileError error(FileCause::BadSeek, workPath);
+        Report(workPath, error, true, ids::FailedToWrite);
+        throw error;
+    }
+    WriteAt(block, image.data(), kBlockSize);
+    return true;
+}
+
+bool CDiaryFile::FreeBlock(std::uint16_t block) {
+    if (!IsBlockInFile(block))
+        return true; // nothing of ours stands there
+    std::uint8_t tag[2];
+    le::PutU16(tag, TAG_FREE);
+    WriteAt(block, tag, sizeof tag);
+    return true;
+}
+
+bool CDiaryFile::WriteHeader(bool alsoToFile) {
+    if (!workFile.IsOpen())
+        return false;
+    HeaderImage image = header.ToImage();
+    try {
+        WriteAt(0, image.data(), kHeaderSize);
+    } catch (const FileError&) {
+        return false;
+    }
+    if (alsoToFile && !untitled && !readOnly) {
+        try {
+            file.Seek(0);
+            file.Write(image.data(), kHeaderSize);
+            file.Flush();
+        } catch (const FileError& error) {
+            Report(path, error, true, ids::FailedToSaveDoc);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CopyWholeFile(File& source, File& destination) {
+    WaitCursor wait;
+    std::vector<std::uint8_t> buffer(kCopyChunk);
+    const std::uint64_t length = source.Length();
+    source.Seek(0);
+    destination.Seek(0);
+    std::uint64_t copied = 0;
+    while (copied < length) {
+        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyChunk, length - copied));
+        std::size_t got = source.Read(buffer.data(), want);
+        if (got == 0) // the source ended before its length: never pass on a cut copy
+            throw FileError(FileCause::EndOfFile, source.path());
+        destination.Write(buffer.data(), got);
+        copied += got;
+    }
+    destination.Flush();
+}
+
+bool CDiaryFile::CopyFileData(File& source, File& destination) {
+    try {
+        CopyWholeFile(source, destination);
+        return true;
+    } catch (const FileError& error) {
+        Report(destination.path(), Renamed(error, destination.path()), true, ids::FailedToWrite);
+        return false;
+    }
+}
+
+std::string CDiaryFile::PreviousVersionPath(const std::string& diaryPath) {
+    // Replaces the whole last character, also when it takes several bytes.
+    std::string old = diaryPath;
+    while (!old.empty() && (static_cast<unsigned char>(old.back()) & 0xC0) == 0x80)
+        old.pop_back();
+    if (!old.empty())
+        old.back() = '$';
+    return old;
+}
+
+} // namespace koyo

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "store/DiaryEntry.h"
+#include "store/DiaryHeader.h"
+#include "store/File.h"
+#include "store/YearList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace koyo {
+
+class FileError;
+class TextWindow;
+
+// A container file: a 4096-byte header and numbered 1024-byte blocks. While
+// open, every change goes to a working copy in the temporary folder; Save
+// puts the working copy in place of the file.
+//
+// The block primitives report a file failure and throw it on; every other
+// operation reports and returns false (or 0).
+class CDiaryFile {
+public:
+    explicit CDiaryFile(std::uint16_t kind);
+    virtual ~CDiaryFile();
+    CDiaryFile(const CDiaryFile&) = delete;
+    CDiaryFile& operator=(const CDiaryFile&) = delete;
+
+    // --- container -------------------------------------------------------
+    bool Create();
+    bool Open(const std::string& path, bool readOnly);
+    bool Save(const std::string& path, bool keepPrevious, bool force);
+    // The kind of the file (KIND_DIARY or KIND_ANNIV), or 0 when it cannot be
+    // used (a message has been shown).
+    static std::uint16_t ProbeFile(const std::string& path, std::uint16_t& version,
+                                   int& passwordFlag, int& lineKeyFlag, std::string& password);
+    bool Load();
+    // Block 0 is the header (4096 bytes into a buffer of that size).
+    std::size_t ReadBlock(std::uint16_t block, std::uint8_t* buffer);
+    std::uint16_t AppendBlock(const BlockImage& image);
+    bool WriteBlock(std::uint16_t block, const BlockImage& image);
+    bool FreeBlock(std::uint16_t block);
+    bool WriteHeader(bool alsoToFile);
+    bool MakeWorkFile();
+    bool CopyFileData(File& source, File& destination);
+
+    // The path of the previous-version copy: the last character replaced by "$".
+    static std::string PreviousVersionPath(const std::string& path);
+
+    // --- entries ---------------------------------------------------------
+    // A new record of the day, or nullptr when reading failed (reported).
+    std::unique_ptr<CDiaryEntry> GetEntry(std::uint16_t year, std::uint8_t month,
+                                          std::uint8_t day);
+    std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head);
+    // The entry's text, unscrambled; nullopt when there is none.
+    std::optional<std::string> ReadEntryText(std::uint16_t headBlock);
+    bool ReadText(const BlockImage& head, std::string& text);
+    void ShowEntryText(const CDiaryEntry* entry, TextWindow& window);
+    bool WriteEntryText(CDiaryEntry& entry, std::string_view text);
+    void WriteEntryFromWindow(CDiaryEntry& entry, const TextWindow& window);
+    bool WriteEntryFromString(CDiaryEntry& entry, const std::string& text);
+    bool WriteMarks(CDiaryEntry& entry);
+    std::uint16_t EnsureYearBlock(std::uint16_t year);
+    std::uint16_t CreateEntryHead(std::uint16_t year, DaySlot slot, const BlockImage& head);
+    void DeleteEntry(std::uint16_t year, DaySlot slot);
+    bool NextWrittenDay(std::uint16_t& year, DaySlot& slot) const;
+    bool PrevWrittenDay(std::uint16_t& year, DaySlot& slot) const;
+
+    // --- state -----------------------------------------------------------
+    std::uint16_t kind;
+    bool isOpen = false;
+    bool readOnly = false;
+    bool untitled = true;
+    bool modified = false;
+    int saveCount = 0;
+    std::string path;
+    std::string workPath;
+    File file;
+    File workFile;
+    std::uint16_t nextBlock = 0;
+    DiaryHeader header;
+    CYearList<BlockImage> years;
+
+private:
+    File& Source() { return readOnly ? file : workFile; }
+    bool IsBlockInFile(std::uint16_t block) const { return block >= 1 && block < nextBlock; }
+    void WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size);
+    bool PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
+                          File& placed);
+    bool WriteReplacement(const std::string& target, File& replacement);
+    std::string MakePreviousVersion(const std::string& target, bool& linked);
+    void RestoreAfterFailedSwap(const std::string& target, const std::string& previous,
+                                bool linked);
+    // Whether a backup is due and confirmed; the backup schedule is not built
+    // yet, so none is ever due.
+    bool ConfirmBackup(bool) const { return false; }
+    bool WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text);
+};
+
+// Copies a whole file into another from the start, then flushes it to disk.
+// Throws FileError, also when the source ends before its length.
+void CopyWholeFile(File& source, File& destination);
+
+} // namespace koyo

@@ -1,0 +1,333 @@
+// The entries of a store: year index blocks, entry head blocks and their
+// continuation blocks holding the scrambled text.
+
+#include "store/DiaryFile.h"
+
+#include "framework/FileError.h"
+#include "framework/TextWindow.h"
+#include "store/ByteOrder.h"
+#include "store/Cp932.h"
+#include "store/TextScramble.h"
+
+#include <algorithm>
+
+namespace koyo {
+namespace {
+
+// Year index block.
+constexpr std::size_t kYearSlots = 4;
+// Entry head block.
+constexpr std::size_t kHeadWeather = 2, kHeadFeeling = 3, kHeadTotal = 4, kHeadCount = 6,
+                      kHeadText = 8, kHeadMoreCount = 808, kHeadMoreList = 810;
+constexpr std::size_t kHeadTextSize = 800;
+constexpr std::size_t kMaxMoreBlocks = 32;
+// Continuation block.
+constexpr std::size_t kMoreCount = 2, kMoreText = 4;
+constexpr std::size_t kMoreTextSize = 1020;
+
+std::uint16_t SlotBlock(const BlockImage& year, DaySlot slot) {
+    return le::GetU16(year.data() + kYearSlots + 2 * slot);
+}
+
+void SetSlotBlock(BlockImage& year, DaySlot slot, std::uint16_t block) {
+    le::PutU16(year.data() + kYearSlots + 2 * slot, block);
+}
+
+// Counts as a damaged file may hold them, kept to what the layout allows.
+std::size_t MoreCount(const BlockImage& head) {
+    return std::min<std::size_t>(le::GetU16(head.data() + kHeadMoreCount), kMaxMoreBlocks);
+}
+
+std::uint16_t MoreBlock(const BlockImage& head, std::size_t i) {
+    return le::GetU16(head.data() + kHeadMoreList + 2 * i);
+}
+
+void SetMoreBlock(BlockImage& head, std::size_t i, std::uint16_t block) {
+    le::PutU16(head.data() + kHeadMoreList + 2 * i, block);
+}
+
+BlockImage NewHead(const CDiaryEntry& entry) {
+    BlockImage head{};
+    le::PutU16(head.data(), TAG_ENTRY);
+    head[kHeadWeather] = entry.weather;
+    head[kHeadFeeling] = entry.feeling;
+    return head;
+}
+
+std::uint8_t Mark(std::uint8_t stored) { return stored <= kMarkCount ? stored : 0; }
+
+// The longest start of the text that fits the limit without splitting a
+// double-byte character.
+std::size_t StoredLength(std::string_view text) {
+    if (text.size() <= kMaxTextLength)
+        return text.size();
+    std::size_t i = 0;
+    while (i < kMaxTextLength) {
+        std::size_t step = IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        if (i + step > kMaxTextLength)
+            break;
+        i += step;
+    }
+    return i;
+}
+
+} // namespace
+
+std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8_t month,
+                                                  std::uint8_t day) {
+    auto entry = std::make_unique<CDiaryEntry>(year, month, day);
+    if (readOnly)
+        entry->writable = false;
+    if (year < kEntryFirstYear || year > kEntryLastYear)
+        return entry;
+    BlockImage head{};
+    try {
+        std::uint16_t block = FindEntryHead(year, entry->slot, head);
+        if (block != 0) {
+            entry->headBlock = block;
+            entry->weather = Mark(head[kHeadWeather]);
+            entry->feeling = Mark(head[kHeadFeeling]);
+        }
+    } catch (const FileError&) {
+        return nullptr; // already reported
+    }
+    return entry;
+}
+
+std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head) {
+    if (header.YearBlockOf(year) == 0 || slot > kLastSlot)
+        return 0;
+    const BlockImage* yearImage = years.Find(year);
+    if (!yearImage)
+        return 0;
+    std::uint16_t block = SlotBlock(*yearImage, slot);
+    if (block == 0)
+        return 0;
+    // A head that cannot be read whole (reported) is taken as no entry.
+    return ReadBlock(block, head.data()) == kBlockSize ? block : 0;
+}
+
+std::optional<std::string> CDiaryFile::ReadEntryText(std::uint16_t headBlock) {
+    if (headBlock == 0)
+        return std::nullopt;
+    BlockImage head{};
+    ReadBlock(headBlock, head.data());
+    std::string text;
+    if (!ReadText(head, text))
+        return std::nullopt;
+    return text;
+}
+
+bool CDiaryFile::ReadText(const BlockImage& head, std::string& text) {
+    const std::size_t total = le::GetU16(head.data() + kHeadTotal);
+    text.clear();
+    if (total == 0)
+        return false;
+    text.reserve(total);
+    // Every count is kept to its block and to the total, so a damaged block
+    // can cut the text but never overrun it.
+    std::size_t inHead = std::min<std::size_t>(le::GetU16(head.data() + kHeadCount), kHeadTextSize);
+    inHead = std::min(inHead, total);
+    text.append(reinterpret_cast<const char*>(head.data() + kHeadText), inHead);
+    const std::size_t more = MoreCount(head);
+    BlockImage block{};
+    for (std::size_t i = 0; i < more && text.size() < total; ++i) {
+        if (ReadBlock(MoreBlock(head, i), block.data()) < kBlockSize)
+            break;
+        std::size_t n = std::min<std::size_t>(le::GetU16(block.data() + kMoreCount), kMoreTextSize);
+        n = std::min(n, total - text.size());
+        text.append(reinterpret_cast<const char*>(block.data() + kMoreText), n);
+    }
+    ScrambleText(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+    return true;
+}
+
+void CDiaryFile::ShowEntryText(const CDiaryEntry* entry, TextWindow& window) {
+    if (!entry || entry->headBlock == 0) {
+        window.SetWindowText({});
+        return;
+    }
+    try {
+        window.SetWindowText(ReadEntryText(entry->headBlock).value_or(std::string()));
+    } catch (const FileError&) {
+        window.SetWindowText({}); // already reported
+    }
+}
+
+bool CDiaryFile::WriteEntryText(CDiaryEntry& entry, std::string_view text) {
+    if (readOnly)
+        return false;
+    std::string scrambled(text.substr(0, StoredLength(text)));
+    ScrambleText(reinterpret_cast<std::uint8_t*>(scrambled.data()), scrambled.size());
+    BlockImage head{};
+    if (entry.headBlock != 0) {
+        ReadBlock(entry.headBlock, head.data());
+        if (text.empty() && head[kHeadWeather] == 0 && head[kHeadFeeling] == 0) {
+            DeleteEntry(entry.year, entry.slot);
+            entry.headBlock = 0;
+            return true;
+        }
+    } else {
+        if (text.empty())
+            return true; // nothing is stored for an empty text
+        if (EnsureYearBlock(entry.year) == 0)
+            return false;
+        head = NewHead(entry);
+        entry.headBlock = CreateEntryHead(entry.year, entry.slot, head);
+        if (entry.headBlock == 0)
+            return false;
+    }
+    return WriteTextChain(entry, head, scrambled);
+}
+
+// Puts the scrambled text into the head and its continuation blocks, reusing
+// the blocks the head already lists and freeing those no longer needed.
+bool CDiaryFile::WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text) {
+    const std::size_t length = text.size();
+    le::PutU16(head.data() + kHeadTotal, static_cast<std::uint16_t>(length));
+    const std::size_t inHead = std::min(length, kHeadTextSize);
+    le::PutU16(head.data() + kHeadCount, static_cast<std::uint16_t>(inHead));
+    std::copy_n(text.data(), inHead, head.data() + kHeadText);
+    const std::size_t old = MoreCount(head);
+    std::size_t count = 0;
+    std::size_t position = inHead;
+    while (position < length && count < kMaxMoreBlocks) {
+        BlockImage more{};
+        std::size_t n = std::min(length - position, kMoreTextSize);
+        le::PutU16(more.data(), TAG_MORE);
+        le::PutU16(more.data() + kMoreCount, static_cast<std::uint16_t>(n));
+        std::copy_n(text.data() + position, n, more.data() + kMoreText);
+        position += n;
+        std::uint16_t listed = count < old ? MoreBlock(head, count) : 0;
+        if (IsBlockInFile(listed)) {
+            WriteBlock(listed, more);
+        } else {
+            std::uint16_t block = AppendBlock(more);
+            if (block == 0) { // the file is full: keep what was written
+                le::PutU16(head.data() + kHeadMoreCount, static_cast<std::uint16_t>(count));
+                WriteBlock(entry.headBlock, head);
+                return false;
+            }
+            SetMoreBlock(head, count, block);
+        }
+        ++count;
+    }
+    for (std::size_t i = count; i < old; ++i) {
+        FreeBlock(MoreBlock(head, i));
+        SetMoreBlock(head, i, 0);
+    }
+    le::PutU16(head.data() + kHeadMoreCount, static_cast<std::uint16_t>(count));
+    WriteBlock(entry.headBlock, head);
+    return true;
+}
+
+void CDiaryFile::WriteEntryFromWindow(CDiaryEntry& entry, const TextWindow& window) {
+    WriteEntryText(entry, window.GetWindowText());
+}
+
+bool CDiaryFile::WriteEntryFromString(CDiaryEntry& entry, const std::string& text) {
+    return WriteEntryText(entry, text);
+}
+
+bool CDiaryFile::WriteMarks(CDiaryEntry& entry) {
+    if (readOnly)
+        return false;
+    if (entry.headBlock == 0) {
+        if (EnsureYearBlock(entry.year) == 0)
+            return false;
+        entry.headBlock = CreateEntryHead(entry.year, entry.slot, NewHead(entry));
+        return entry.headBlock != 0;
+    }
+    BlockImage head{};
+    ReadBlock(entry.headBlock, head.data());
+    head[kHeadWeather] = entry.weather;
+    head[kHeadFeeling] = entry.feeling;
+    return WriteBlock(entry.headBlock, head);
+}
+
+std::uint16_t CDiaryFile::EnsureYearBlock(std::uint16_t year) {
+    if (std::uint16_t block = header.YearBlockOf(year); block != 0 && years.Find(year))
+        return block;
+    auto image = std::make_unique<BlockImage>();
+    le::PutU16(image->data(), TAG_YEAR);
+    le::PutU16(image->data() + 2, year);
+    std::uint16_t block = AppendBlock(*image);
+    if (block == 0)
+        return 0;
+    header.yearIndex[year - kIndexFirstYear] = block;
+    if (header.firstYear == 0 || header.firstYear > year)
+        header.firstYear = year;
+    if (header.lastYear < year)
+        header.lastYear = year;
+    years.Insert(year, std::move(image));
+    WriteHeader(false);
+    return block;
+}
+
+std::uint16_t CDiaryFile::CreateEntryHead(std::uint16_t year, DaySlot slot,
+                                          const BlockImage& head) {
+    BlockImage* yearImage = years.Find(year);
+    std::uint16_t block = AppendBlock(head);
+    if (block == 0)
+        return 0;
+    SetSlotBlock(*yearImage, slot, block);
+    WriteBlock(header.YearBlockOf(year), *yearImage);
+    return block;
+}
+
+void CDiaryFile::DeleteEntry(std::uint16_t year, DaySlot slot) {
+    BlockImage* yearImage = years.Find(year);
+    if (!yearImage)
+        return;
+    std::uint16_t block = SlotBlock(*yearImage, slot);
+    BlockImage head{};
+    ReadBlock(block, head.data());
+    for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
+        FreeBlock(MoreBlock(head, i));
+    FreeBlock(block);
+    SetSlotBlock(*yearImage, slot, 0);
+    WriteBlock(header.YearBlockOf(year), *yearImage);
+}
+
+bool CDiaryFile::NextWrittenDay(std::uint16_t& year, DaySlot& slot) const {
+    if (header.firstYear == 0 && header.lastYear == 0)
+        return false;
+    unsigned y = slot >= kLastSlot ? year + 1u : year;
+    unsigned s = slot >= kLastSlot ? 0u : slot + 1u;
+    for (auto it = years.begin(); it != years.end(); ++it) {
+        if (it->first < y || it->first > header.lastYear)
+            continue;
+        for (unsigned k = it->first == y ? s : 0; k <= kLastSlot; ++k) {
+            if (SlotBlock(*it->second, static_cast<DaySlot>(k)) != 0) {
+                year = it->first;
+                slot = static_cast<DaySlot>(k);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CDiaryFile::PrevWrittenDay(std::uint16_t& year, DaySlot& slot) const {
+    if (header.firstYear == 0 && header.lastYear == 0)
+        return false;
+    if (year == 0 && slot == 0)
+        return false;
+    int y = slot == 0 ? year - 1 : year;
+    int s = slot == 0 ? static_cast<int>(kLastSlot) : slot - 1;
+    for (auto it = std::make_reverse_iterator(years.end());
+         it != std::make_reverse_iterator(years.begin()); ++it) {
+        if (it->first > y || it->first < header.firstYear)
+            continue;
+        for (int k = it->first == y ? s : static_cast<int>(kLastSlot); k >= 0; --k) {
+            if (SlotBlock(*it->second, static_cast<DaySlot>(k)) != 0) {
+                year = it->first;
+                slot = static_cast<DaySlot>(k);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace koyo

@@ -1,0 +1,171 @@
+// Saving a store: the working copy is written beside the file and renamed
+// over it, so that a complete diary stands at the path at every moment and a
+// failed save leaves the diary and its previous version exactly as they were.
+
+#include "store/DiaryFile.h"
+
+#include "framework/Clock.h"
+#include "framework/FileError.h"
+#include "framework/SaveLoadReport.h"
+#include "framework/StringIds.h"
+#include "framework/WaitCursor.h"
+#include "store/PathCompare.h"
+
+#include <random>
+
+namespace koyo {
+namespace {
+
+FileError AboutFile(const FileError& error, const std::string& name) {
+    return FileError(error.cause(), name, error.osError());
+}
+
+void Report(const std::string& target, const FileError& error, unsigned defaultId) {
+    FileError shown = AboutFile(error, target);
+    ReportSaveLoadException(target, &shown, true, defaultId);
+}
+
+void RemoveQuietly(const std::string& path) {
+    if (path.empty())
+        return;
+    FileFaults::Suspend recovery;
+    try {
+        RemoveFile(path);
+    } catch (const FileError&) {
+    }
+}
+
+// A hidden name beside the target that no file has yet.
+std::string UnusedSiblingName(const std::string& target, const char* suffix) {
+    static std::mt19937 random{std::random_device{}()};
+    std::string base = FolderOf(target) + "/." + FileTitle(target) + ".";
+    for (;;) {
+        std::string name = base + std::to_string(random() % 1000000) + suffix;
+        if (!FileExists(name))
+            return name;
+    }
+}
+
+} // namespace
+
+bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) {
+    WaitCursor wait;
+    const bool samePath = !untitled && SamePath(target, path);
+    if (samePath && !modified && !force)
+        return true;
+    header.saved = Now().ToOleDate();
+    if (!WriteHeader(false))
+        return false;
+    const bool keepOld = samePath && keepPrevious && saveCount == 0 &&
+                         PreviousVersionPath(target) != target;
+    File placed;
+    if (!PutCopyInPlaceOf(target, samePath, keepOld, placed))
+        return false;
+    file = std::move(placed);
+    path = target;
+    untitled = false;
+    if (samePath && kind == KIND_DIARY && ConfirmBackup(force)) {
+        header.lastBackup = Now().ToOleDate();
+        WriteHeader(true);
+    }
+    modified = false;
+    ++saveCount;
+    return true;
+}
+
+// Writes the working copy to a new file beside the target, flushed to disk.
+bool CDiaryFile::WriteReplacement(const std::string& target, File& replacement) {
+    try {
+        replacement.CreateUnique(FolderOf(target), "." + FileTitle(target) + ".", ".tmp");
+        if (FileExists(target))
+            replacement.CopyPermissionsFrom(target);
+    } catch (const FileError& error) {
+        Report(target, error, ids::FailedToOpenDoc);
+        return false;
+    }
+    try {
+        CopyWholeFile(workFile, replacement);
+        return true;
+    } catch (const FileError& error) {
+        Report(target, error, ids::FailedToWrite);
+        RemoveQuietly(replacement.path());
+        return false;
+    }
+}
+
+bool CDiaryFile::PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
+                                  File& placed) {
+    // Another name's existing file is held alone until it is replaced, so a
+    // diary that another running copy has open is never pulled from under it.
+    File guard;
+    if (!holdsTarget && FileExists(target)) {
+        try {
+            guard.Open(target, OpenMode::ReadWrite, ShareMode::Exclusive);
+        } catch (const FileError& error) {
+            Report(target, error, ids::FailedToOpenDoc);
+            return false;
+        }
+    }
+    File replacement;
+    if (!WriteReplacement(target, replacement))
+        return false;
+    std::string previous;
+    bool linked = false;
+    try {
+        if (keepPrevious && FileExists(target))
+            previous = MakePreviousVersion(target, linked);
+        replacement.RenameTo(target);
+    } catch (const FileError& error) {
+        Report(target, error, ids::FailedToSaveDoc);
+        RemoveQuietly(replacement.path());
+        RemoveQuietly(previous);
+        return false;
+    }
+    if (!previous.empty()) {
+        try {
+            RenameFile(previous, PreviousVersionPath(target));
+        } catch (const FileError& error) {
+            Report(target, error, ids::FailedToSaveDoc);
+            RestoreAfterFailedSwap(target, previous, linked);
+            return false;
+        }
+    }
+    SyncFolder(FolderOf(target));
+    placed = std::move(replacement);
+    return true;
+}
+
+// Gives the file at the target a second name: a hard link where the file
+// system has them, else a flushed copy. The target never stops existing.
+std::string CDiaryFile::MakePreviousVersion(const std::string& target, bool& linked) {
+    std::string name = UnusedSiblingName(target, ".old");
+    linked = LinkFile(target, name);
+    if (linked)
+        return name;
+    try {
+        File copy;
+        copy.Open(name, OpenMode::Create, ShareMode::Exclusive);
+        copy.CopyPermissionsFrom(target);
+        CopyWholeFile(file, copy);
+    } catch (const FileError&) {
+        RemoveQuietly(name);
+        throw;
+    }
+    return name;
+}
+
+// Puts the old diary back at its name after the new one went in but its
+// previous version could not be kept.
+void CDiaryFile::RestoreAfterFailedSwap(const std::string& target, const std::string& previous,
+                                        bool linked) {
+    FileFaults::Suspend recovery;
+    try {
+        RenameFile(previous, target);
+        if (!linked) // the restored diary is a copy: hold that file now
+            file.Open(target, OpenMode::ReadWrite, ShareMode::DenyWrite);
+    } catch (const FileError& error) {
+        Report(target, error, ids::FailedToSaveDoc);
+    }
+}
+
+} // namespace koyo

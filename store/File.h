@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace koyo {
+
+enum class OpenMode {
+    Read,      // existing file, reading only
+    ReadWrite, // existing file, reading and writing
+    Create,    // created or cut to zero length, reading and writing
+};
+
+// How the file is shared with other openers while this one holds it. Kept
+// with advisory locks, so another running copy of the program is kept out.
+enum class ShareMode {
+    DenyNone,
+    DenyWrite, // others may read but not write; a writer here also keeps other readers out
+    Exclusive,
+};
+
+// An open file. Every failure throws FileError with the cause and the file name.
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Permissions of a created file (before the umask).
+    void Open(const std::string& path, OpenMode mode, ShareMode share, unsigned permissions = 0600);
+    // Creates a new file with a unique name "<prefix>XXXXXX<suffix>" in the
+    // folder, readable and writable only by the user, held exclusively.
+    void CreateUnique(const std::string& folder, const std::string& prefix,
+                      const std::string& suffix);
+    void Close() noexcept;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    const std::string& path() const { return m_path; }
+
+    // Reads up to size bytes at the current position; fewer only at the end of the file.
+    std::size_t Read(void* buffer, std::size_t size);
+    // Writes all bytes at the current position.
+    void Write(const void* buffer, std::size_t size);
+    void Seek(std::uint64_t position) { m_position = position; }
+    void SeekToEnd() { m_position = Length(); }
+    std::uint64_t Length() const;
+    // Pushes the data to the disk and checks that it arrived.
+    void Flush();
+    // Gives the file the permissions of another one.
+    void CopyPermissionsFrom(const std::string& path);
+    // Gives the open file a new name, replacing any file of that name at once.
+    void RenameTo(const std::string& newPath);
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+    std::uint64_t m_position = 0;
+};
+
+// Folder operations of the file layer; all throw FileError.
+void RenameFile(const std::string& from, const std::string& to);
+void RemoveFile(const std::string& path);
+// A second name for a file; false when the file system has no hard links.
+bool LinkFile(const std::string& existing, const std::string& newName);
+// Makes the folder's entries durable; best effort, never throws.
+void SyncFolder(const std::string& folder) noexcept;
+
+bool FileExists(const std::string& path);
+bool IsWritableFile(const std::string& path);
+std::string FolderOf(const std::string& path);
+std::string TempFolder();
+
+// Test mode of the file layer: fail the Nth call (open, read, write, flush,
+// rename, remove, link) counted from Arm(), once or from then on.
+class FileFaults {
+public:
+    enum class Kind { DiskFull, HardIO, ShortWrite, ShortRead };
+
+    static void Arm(unsigned nthCall, Kind kind, bool fromThenOn);
+    static void Disarm();
+    static unsigned CallsSinceArm();
+
+    // Recovery after a failure runs with faults suspended: the test mode
+    // simulates one failing step, not a failing rollback.
+    class Suspend {
+    public:
+        Suspend();
+        ~Suspend();
+        Suspend(const Suspend&) = delete;
+        Suspend& operator=(const Suspend&) = delete;
+    };
+};
+
+} // namespace koyo

@@ -1,0 +1,220 @@
+// The container: header layout, blocks, opening and probing, damaged files.
+
+#include "framework/StringIds.h"
+#include "store/ByteOrder.h"
+#include "store/Cp932.h"
+#include "store/DiaryFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace koyo;
+using koyo::test::ReadAll;
+using koyo::test::WriteAll;
+
+namespace {
+
+class DiaryFileTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    test::RecordingSink sink;
+    test::ScopedClock clock{DateTime(2026, 12, 20, 9, 30, 0)};
+
+    // A saved diary with the given texts by (year, month, day).
+    std::string MakeDiary(const std::string& name,
+                          std::initializer_list<std::tuple<int, int, int, const char*>> days) {
+        std::string path = dir.File(name);
+        CDiaryFile store(KIND_DIARY);
+        EXPECT_TRUE(store.Create());
+        for (auto [y, m, d, text] : days) {
+            auto entry = store.GetEntry(y, m, d);
+            EXPECT_TRUE(store.WriteEntryText(*entry, text));
+        }
+        EXPECT_TRUE(store.Save(path, false, false));
+        return path;
+    }
+
+    std::uint16_t Probe(const std::string& path, std::uint16_t& version) {
+        int passwordFlag = -1, lineKey = -1;
+        std::string password;
+        return CDiaryFile::ProbeFile(path, version, passwordFlag, lineKey, password);
+    }
+};
+
+TEST_F(DiaryFileTest, NewStoreHeaderLayoutByteForByte) {
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Create());
+    EXPECT_EQ(store.nextBlock, 1);
+    EXPECT_TRUE(store.modified);
+    EXPECT_TRUE(store.untitled);
+    std::string bytes = ReadAll(store.workPath);
+    ASSERT_EQ(bytes.size(), 4096u);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    EXPECT_EQ(le::GetU16(p), 0x80F1);
+    EXPECT_EQ(bytes.substr(4, 4), std::string("\x00\x52\x59\x44", 4));
+    EXPECT_EQ(le::GetU16(p + 8), 0x0300);
+    EXPECT_EQ(le::GetU16(p + 10), 0);
+    EXPECT_DOUBLE_EQ(le::GetF64(p + 144), DateTime(2026, 12, 20, 9, 30, 0).ToOleDate());
+    EXPECT_DOUBLE_EQ(le::GetF64(p + 152), DateTime(2026, 12, 20, 9, 30, 0).ToOleDate());
+    EXPECT_DOUBLE_EQ(le::GetF64(p + 160), 0.0);
+    EXPECT_EQ(bytes.substr(168), std::string(4096 - 168, '\0'));
+    EXPECT_EQ(std::filesystem::path(store.workPath).filename().string().substr(0, 3), "DYR");
+    auto perms = std::filesystem::status(store.workPath).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
+TEST_F(DiaryFileTest, AppendedBlocksKeepTheLengthInvariant) {
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Create());
+    BlockImage image{};
+    image[5] = 0x42;
+    EXPECT_EQ(store.AppendBlock(image), 1);
+    EXPECT_EQ(store.AppendBlock(image), 2);
+    std::string bytes = ReadAll(store.workPath);
+    EXPECT_EQ(bytes.size(), (store.nextBlock + 3u) * 1024u);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[4096 + 5]), 0x42);
+    EXPECT_TRUE(store.FreeBlock(1));
+    bytes = ReadAll(store.workPath);
+    EXPECT_EQ(le::GetU16(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 4096), TAG_FREE);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[4096 + 5]), 0x42); // only the tag is rewritten
+}
+
+TEST_F(DiaryFileTest, FullFileRefusesAppendWithoutWritingIt) {
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Create());
+    store.nextBlock = 0xFFFF;
+    EXPECT_EQ(store.AppendBlock(BlockImage{}), 0);
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileFull});
+    EXPECT_EQ(ReadAll(store.workPath).size(), 4096u);
+    store.nextBlock = 65534; // the largest block number is still taken
+    EXPECT_EQ(store.AppendBlock(BlockImage{}), 65534);
+    EXPECT_EQ(std::filesystem::file_size(store.workPath), 67110912u);
+}
+
+TEST_F(DiaryFileTest, OpenedHeaderOnlyContainerStartsAtBlockOne) {
+    std::string path = MakeDiary("empty.DYR", {});
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    EXPECT_EQ(store.nextBlock, 1);
+    EXPECT_FALSE(store.modified);
+    EXPECT_FALSE(store.untitled);
+    EXPECT_TRUE(sink.ids.empty());
+}
+
+TEST_F(DiaryFileTest, ProbeRecognisesKindsAndRefusesOthers) {
+    std::string diary = MakeDiary("a.DYR", {});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::uint16_t kind;
+    } cases[] = {
+        {"empty", "", 0},
+        {"six", "abcdef", 0},
+        {"short container", ReadAll(diary).substr(0, 2000), 0},
+        {"koyo 2.0", Utf8ToCp932("百葉記KOYO 2.0\r\nxxxxxxxxxx\r\n"), 0},
+        {"koyo 1.0", Utf8ToCp932("百葉記KOYO 1.0\r\nxxxxxxxxxx\r\n"), KIND_DIARY},
+        {"month 13", ".@13/1\r\nabc\r\n", 0},
+        {"month 12 day 31", ".@12/31\r\nabc\r\n", KIND_ANNIV},
+        {"plain text", "Dear diary, today I went out.\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        std::string path = dir.File(c.name);
+        WriteAll(path, c.bytes);
+        sink.Clear();
+        std::uint16_t version = 0xAAAA;
+        EXPECT_EQ(Probe(path, version), c.kind) << c.name;
+        if (c.kind == 0) {
+            EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::NotKoyoFile}) << c.name;
+        }
+    }
+    std::uint16_t version = 0;
+    EXPECT_EQ(Probe(diary, version), KIND_DIARY);
+    EXPECT_EQ(version, 0x0300);
+}
+
+TEST_F(DiaryFileTest, OpenRefusesTheOtherKindAndOldFormats) {
+    std::string diary = MakeDiary("a.DYR", {});
+    CDiaryFile anniv(KIND_ANNIV);
+    EXPECT_FALSE(anniv.Open(diary, false));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::DiaryAsAnniv});
+
+    sink.Clear();
+    std::string text = dir.File("anniv.txt");
+    WriteAll(text, ".@1/1\r\nNew year\r\n");
+    CDiaryFile store(KIND_DIARY);
+    EXPECT_FALSE(store.Open(text, false));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::AnnivAsDiary});
+
+    sink.Clear();
+    std::string old = dir.File("old.txt");
+    WriteAll(old, Utf8ToCp932("百葉記KOYO 1.0\r\n1999/01/01\r\n"));
+    CDiaryFile again(KIND_DIARY);
+    EXPECT_FALSE(again.Open(old, false));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::NotKoyoFile});
+    EXPECT_EQ(ReadAll(old), Utf8ToCp932("百葉記KOYO 1.0\r\n1999/01/01\r\n"));
+}
+
+TEST_F(DiaryFileTest, MissingFileIsReportedByItsCause) {
+    CDiaryFile store(KIND_DIARY);
+    EXPECT_FALSE(store.Open(dir.File("nothing.DYR"), false));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileErrorNone + 2});
+}
+
+// Damaged containers end in a message and a false result, never a crash.
+TEST_F(DiaryFileTest, DamagedContainersFailCleanly) {
+    std::string good = MakeDiary("good.DYR", {{2020, 5, 1, "hello"}, {2021, 5, 1, "world"}});
+    std::string bytes = ReadAll(good);
+    auto patch16 = [](std::string b, std::size_t at, std::uint16_t v) {
+        b[at] = static_cast<char>(v & 0xFF);
+        b[at + 1] = static_cast<char>(v >> 8);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut after the header", bytes.substr(0, 4096)},
+        {"cut inside a block", bytes.substr(0, 4096 + 1500)},
+        {"year index beyond the file", patch16(bytes, 168 + 2 * 120, 60000)},
+        {"first year below the table", patch16(patch16(bytes, 140, 5), 142, 2021)},
+        {"last year beyond the table", patch16(bytes, 142, 65535)},
+    };
+    for (const auto& c : cases) {
+        std::string path = dir.File(std::string(c.name) + ".DYR");
+        WriteAll(path, c.bytes);
+        sink.Clear();
+        CDiaryFile store(KIND_DIARY);
+        bool opened = store.Open(path, false);
+        if (!opened) {
+            EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << c.name;
+            continue;
+        }
+        // What opens must still be usable for reading and writing.
+        auto entry = store.GetEntry(2020, 5, 1);
+        ASSERT_TRUE(entry) << c.name;
+        EXPECT_TRUE(store.WriteEntryText(*entry, "again")) << c.name;
+        EXPECT_EQ(ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u) << c.name;
+    }
+}
+
+TEST_F(DiaryFileTest, DestroyingRemovesTheWorkingCopyAndWritesNothingForUntitled) {
+    std::string work;
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        work = store.workPath;
+        EXPECT_TRUE(std::filesystem::exists(work));
+    }
+    EXPECT_FALSE(std::filesystem::exists(work));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(DiaryFileTest, PreviousVersionName) {
+    EXPECT_EQ(CDiaryFile::PreviousVersionPath("/a/b.DYR"), "/a/b.DY$");
+    EXPECT_EQ(CDiaryFile::PreviousVersionPath("/a/日記"), "/a/日$");
+}
+
+} // namespace

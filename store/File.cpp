@@ -30,16 +30,14 @@ enum class Call { Other, Read, Write };
 bool InjectedFault(Call call, FileFaults::Kind& kind) {
     if (g_faults.armedAt == 0 || g_faults.suspended > 0)
         return false;
-    unsigned n = ++g_faults.calls;
-    bool due = g_faults.fromThenOn ? n >= g_faults.armedAt : n == g_faults.armedAt;
-    if (!due)
+    // A short read or write can only happen to a read or a write, so only
+    // those calls count for it.
+    if ((g_faults.kind == FileFaults::Kind::ShortRead && call != Call::Read) ||
+        (g_faults.kind == FileFaults::Kind::ShortWrite && call != Call::Write))
         return false;
+    unsigned n = ++g_faults.calls;
     kind = g_faults.kind;
-    if (kind == FileFaults::Kind::ShortRead)
-        return call == Call::Read;
-    if (kind == FileFaults::Kind::ShortWrite)
-        return call == Call::Write;
-    return true;
+    return g_faults.fromThenOn ? n >= g_faults.armedAt : n == g_faults.armedAt;
 }
 
 FileCause CauseOf(FileFaults::Kind kind) {

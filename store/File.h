@@ -75,7 +75,8 @@ std::string FolderOf(const std::string& path);
 std::string TempFolder();
 
 // Test mode of the file layer: fail the Nth call (open, read, write, flush,
-// rename, remove, link) counted from Arm(), once or from then on.
+// rename, remove, link) counted from Arm(), once or from then on. A short
+// read or write hits the Nth read or write.
 class FileFaults {
 public:
     enum class Kind { DiskFull, HardIO, ShortWrite, ShortRead };

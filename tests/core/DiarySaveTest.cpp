@@ -1,0 +1,251 @@
+// Saving: the three branches, the previous-version copy, failures at every
+// step of the file layer, and the sharing rule between two processes.
+
+#include "framework/StringIds.h"
+#include "store/DiaryFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace koyo;
+using koyo::test::ReadAll;
+
+namespace {
+
+class DiarySaveTest : public ::testing::Test {
+protected:
+    void TearDown() override { FileFaults::Disarm(); }
+
+    static void Write(CDiaryFile& store, int y, int m, int d, const std::string& text) {
+        auto entry = store.GetEntry(y, m, d);
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(store.WriteEntryText(*entry, text));
+    }
+
+    std::string Text(CDiaryFile& store, int y, int m, int d) {
+        auto entry = store.GetEntry(y, m, d);
+        return store.ReadEntryText(entry->headBlock).value_or("");
+    }
+
+    // Every file in the test folder, by name, with its bytes.
+    std::map<std::string, std::string> Folder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+            files[item.path().filename().string()] = ReadAll(item.path().string());
+        return files;
+    }
+
+    test::TempDir dir;
+    test::RecordingSink sink;
+    test::ScopedClock clock{DateTime(2026, 12, 20, 10, 0, 0)};
+    std::string path = dir.File("diary.DYR");
+};
+
+TEST_F(DiarySaveTest, UntitledStoreSavesToItsNewPath) {
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Create());
+    Write(store, 2026, 12, 20, "today");
+    ASSERT_TRUE(store.Save(path, true, false));
+    EXPECT_FALSE(store.untitled);
+    EXPECT_FALSE(store.modified);
+    EXPECT_EQ(store.saveCount, 1);
+    EXPECT_EQ(store.path, path);
+    EXPECT_EQ(ReadAll(path), ReadAll(store.workPath));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("diary.DY$"))); // branch A keeps no old copy
+    EXPECT_EQ(Folder().size(), 1u);                               // no leftovers beside it
+}
+
+TEST_F(DiarySaveTest, UnmodifiedSaveTouchesNothingUnlessForced) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        ASSERT_TRUE(store.Save(path, true, false));
+    }
+    std::string before = ReadAll(path);
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    clock.Set(DateTime(2026, 12, 21, 8, 0, 0));
+    ASSERT_TRUE(store.Save(path, true, false));
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(store.saveCount, 0);
+    ASSERT_TRUE(store.Save(path, false, true));
+    EXPECT_EQ(store.saveCount, 1);
+    EXPECT_DOUBLE_EQ(store.header.saved, DateTime(2026, 12, 21, 8, 0, 0).ToOleDate());
+    EXPECT_NE(ReadAll(path), before);
+}
+
+TEST_F(DiarySaveTest, FirstSaveKeepsThePreviousVersionOnce) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        Write(store, 2026, 1, 1, "first");
+        ASSERT_TRUE(store.Save(path, true, false));
+    }
+    std::string saved = ReadAll(path);
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    Write(store, 2026, 1, 2, "second");
+    ASSERT_TRUE(store.Save(path, true, false));
+    EXPECT_EQ(ReadAll(dir.File("diary.DY$")), saved);
+    Write(store, 2026, 1, 3, "third");
+    ASSERT_TRUE(store.Save(path, true, false));
+    EXPECT_EQ(ReadAll(dir.File("diary.DY$")), saved); // untouched by the second save
+    EXPECT_EQ(ReadAll(path), ReadAll(store.workPath));
+    EXPECT_EQ(Folder().size(), 2u);
+}
+
+TEST_F(DiarySaveTest, SaveAsMakesNoPreviousVersion) {
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Create());
+    ASSERT_TRUE(store.Save(path, true, false));
+    Write(store, 2026, 2, 2, "elsewhere");
+    std::string other = dir.File("other.DYR");
+    ASSERT_TRUE(store.Save(other, true, false));
+    EXPECT_EQ(store.path, other);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("other.DY$")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("diary.DY$")));
+    EXPECT_EQ(ReadAll(other), ReadAll(store.workPath));
+}
+
+TEST_F(DiarySaveTest, ReopenedDiaryShowsWhatWasSaved) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        Write(store, 2025, 12, 20, "去年の今日");
+        Write(store, 2026, 12, 20, std::string(5000, 'x'));
+        ASSERT_TRUE(store.Save(path, true, false));
+    }
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    EXPECT_EQ(Text(store, 2025, 12, 20), "去年の今日");
+    EXPECT_EQ(Text(store, 2026, 12, 20), std::string(5000, 'x'));
+}
+
+// A failure at any call of the file layer, once or from then on, leaves the
+// diary and its previous version byte for byte as they were and the working
+// copy with the unsaved work; a later save succeeds.
+struct FaultCase {
+    const char* branch;
+    FileFaults::Kind kind;
+    bool fromThenOn;
+    unsigned minFailures; // a save has few reads and writes; one short read is read on
+};
+
+class DiarySaveFaultTest : public DiarySaveTest,
+                           public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(DiarySaveFaultTest, EveryFailedAttemptLeavesTheFilesAsTheyWere) {
+    const FaultCase& c = GetParam();
+    const std::string branch = c.branch;
+    // A diary with a previous version already beside it.
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        Write(store, 2026, 3, 1, "old");
+        ASSERT_TRUE(store.Save(path, true, false));
+    }
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        Write(store, 2026, 3, 2, "older");
+        ASSERT_TRUE(store.Save(path, true, false));
+    }
+    std::string target = branch == "C" ? path : dir.File("new.DYR");
+    const auto before = Folder();
+    bool saved = false;
+    unsigned failures = 0;
+    for (unsigned n = 1; n < 200 && !saved; ++n) {
+        CDiaryFile store(KIND_DIARY);
+        if (branch == "A") {
+            ASSERT_TRUE(store.Create());
+        } else {
+            ASSERT_TRUE(store.Open(path, false));
+        }
+        Write(store, 2026, 3, 3, std::string(3000, 'n'));
+        sink.Clear();
+        FileFaults::Arm(n, c.kind, c.fromThenOn);
+        saved = store.Save(target, true, false);
+        FileFaults::Disarm();
+        if (saved) {
+            EXPECT_EQ(ReadAll(target), ReadAll(store.workPath)) << n;
+            break;
+        }
+        ++failures;
+        EXPECT_EQ(sink.ids.size(), 1u) << "reported once, call " << n;
+        ASSERT_EQ(Folder(), before) << "call " << n;
+        EXPECT_TRUE(store.modified);
+        EXPECT_EQ(store.saveCount, 0);
+        EXPECT_EQ(Text(store, 2026, 3, 3), std::string(3000, 'n')); // the work is kept
+        ASSERT_TRUE(store.Save(target, true, false)) << "saving again after call " << n;
+        EXPECT_EQ(ReadAll(target), ReadAll(store.workPath));
+        if (branch == "C") {
+            EXPECT_EQ(ReadAll(dir.File("diary.DY$")), before.at("diary.DYR"));
+        }
+        // Put the folder back for the next attempt.
+        for (const auto& [name, bytes] : before)
+            test::WriteAll(dir.File(name), bytes);
+        for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+            if (!before.count(item.path().filename().string()))
+                std::filesystem::remove(item.path());
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_GE(failures, c.minFailures); // the faults really hit the save's steps
+}
+
+std::string FaultCaseName(const ::testing::TestParamInfo<FaultCase>& info) {
+    static const char* kinds[] = {"DiskFull", "HardIO", "ShortWrite", "ShortRead"};
+    return std::string(info.param.branch) + kinds[static_cast<int>(info.param.kind)] +
+           (info.param.fromThenOn ? "FromThenOn" : "Once");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, DiarySaveFaultTest,
+    ::testing::Values(FaultCase{"A", FileFaults::Kind::DiskFull, false, 3},
+                      FaultCase{"A", FileFaults::Kind::ShortWrite, true, 2},
+                      FaultCase{"B", FileFaults::Kind::HardIO, false, 3},
+                      FaultCase{"B", FileFaults::Kind::ShortRead, false, 0},
+                      FaultCase{"B", FileFaults::Kind::ShortRead, true, 1},
+                      FaultCase{"C", FileFaults::Kind::DiskFull, false, 5},
+                      FaultCase{"C", FileFaults::Kind::DiskFull, true, 5},
+                      FaultCase{"C", FileFaults::Kind::HardIO, true, 5},
+                      FaultCase{"C", FileFaults::Kind::ShortWrite, false, 2},
+                      FaultCase{"C", FileFaults::Kind::ShortRead, true, 1}),
+    FaultCaseName);
+
+// While one process has a diary open, another cannot probe, open or replace it.
+TEST_F(DiarySaveTest, SecondProcessGetsTheSharingViolation) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        ASSERT_TRUE(store.Save(path, true, false));
+    }
+    CDiaryFile holder(KIND_DIARY);
+    ASSERT_TRUE(holder.Open(path, false));
+    Write(holder, 2026, 5, 5, "mine");
+    ASSERT_TRUE(holder.Save(path, true, false)); // the new file is held as well
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        test::RecordingSink childSink;
+        CDiaryFile other(KIND_DIARY);
+        bool opened = other.Open(path, false);
+        CDiaryFile untitled(KIND_DIARY);
+        bool replaced = untitled.Create() && untitled.Save(path, false, false);
+        bool sharing = childSink.ids.size() == 2 &&
+                       childSink.ids[0] == ids::FileErrorNone + 11 &&
+                       childSink.ids[1] == ids::FileErrorNone + 11;
+        _exit(!opened && !replaced && sharing ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Text(holder, 2026, 5, 5), "mine");
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds KOYO with its tests and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+cd "${KOYO_BUILD_DIR:-build}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,71 @@
+#include "cli/DiaryAccess.h"
+
+#include "framework/FileError.h"
+#include "store/Cp932.h"
+
+#include <ostream>
+
+namespace koyo::cli {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string WithCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err) {
+    auto store = std::make_unique<CDiaryFile>(KIND_DIARY);
+    if (!store->Open(path, readOnly))
+        return nullptr;
+    if (store->header.passwordSet != 0) {
+        // The program asks for the password before it shows a protected
+        // diary; the command line has no such question, so it keeps out.
+        err << "koyo-cli: " << path << " is protected by a password; koyo-cli does not open it\n";
+        return nullptr;
+    }
+    return store;
+}
+
+std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
+                                 std::uint8_t day) {
+    auto entry = store.GetEntry(year, month, day);
+    if (!entry)
+        return std::nullopt;
+    DayRecord record{year, month, day, entry->weekday, entry->weather, entry->feeling, {}};
+    try {
+        if (auto text = store.ReadEntryText(entry->headBlock))
+            record.text = Cp932ToUtf8(*text);
+    } catch (const FileError&) {
+        return std::nullopt; // reported by the store
+    }
+    return record;
+}
+
+std::optional<std::string> DiaryTextFromUtf8(std::string_view utf8) {
+    // Editors on Windows often start a UTF-8 file with a byte order mark; it
+    // is no part of the text.
+    if (utf8.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        utf8.remove_prefix(kByteOrderMark.size());
+    const std::string text = WithCrLf(utf8);
+    std::string cp932 = Utf8ToCp932(text);
+    // The codec is lossless for UTF-8, so only malformed input comes back changed.
+    if (Cp932ToUtf8(cp932) != text)
+        return std::nullopt;
+    return cp932;
+}
+
+} // namespace koyo::cli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cli/DayRecord.h"
+#include "store/DiaryFile.h"
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace koyo::cli {
+
+// Opens a diary as the program does; nullptr after the store's message, or
+// for a diary behind a password, which the command line does not open.
+std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err);
+
+// The day of the store as a record, with its marks and text; nullopt after a
+// read failure (reported by the store).
+std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
+                                 std::uint8_t day);
+
+// UTF-8 text with LF, CR LF or CR line ends as the diary holds it: CP932 with
+// CR LF. nullopt when the input is not UTF-8, so that nothing is replaced
+// silently by U+FFFD.
+std::optional<std::string> DiaryTextFromUtf8(std::string_view utf8);
+
+} // namespace koyo::cli

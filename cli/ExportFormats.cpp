@@ -1,0 +1,161 @@
+#include "cli/ExportFormats.h"
+
+#include "calendar/Calendar.h"
+#include "store/Cp932.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace koyo::cli {
+namespace {
+
+std::string DateText(const DayRecord& d) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02u", unsigned{d.year}, unsigned{d.month},
+                  unsigned{d.day});
+    return buffer;
+}
+
+// "(日)" .. "(土)", or the placeholder "----", as the entry list shows it.
+std::string WeekdayParen(std::uint8_t weekday) {
+    char buffer[8];
+    return Cp932ToUtf8(GetWeekdayKanjiParen(buffer, weekday));
+}
+
+std::string WeekdayKanji(std::uint8_t weekday) {
+    char buffer[8];
+    return Cp932ToUtf8(GetWeekdayKanji(buffer, weekday));
+}
+
+// The text with LF line ends and a line end after its last line.
+void WriteLines(std::string_view text, std::ostream& out) {
+    if (text.empty())
+        return;
+    std::string lines = WithLfLineEnds(text);
+    out << lines;
+    if (lines.back() != '\n')
+        out << '\n';
+}
+
+} // namespace
+
+std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
+    if (name == "json")
+        return ExportFormat::Json;
+    if (name == "markdown")
+        return ExportFormat::Markdown;
+    if (name == "text")
+        return ExportFormat::Text;
+    return std::nullopt;
+}
+
+std::string JsonString(std::string_view utf8) {
+    std::string out = "\"";
+    for (char c : utf8) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                out += escape;
+            } else {
+                out += c; // UTF-8 bytes pass as they are
+            }
+        }
+    }
+    return out += '"';
+}
+
+std::string WithLfLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void WriteJson(const std::vector<DayRecord>& days, std::ostream& out) {
+    out << '[';
+    const char* separator = "\n";
+    for (const DayRecord& d : days) {
+        out << separator << "  {\"year\": " << d.year << ", \"month\": " << unsigned{d.month}
+            << ", \"day\": " << unsigned{d.day} << ", \"weekday\": "
+            << (d.weekday == 0 ? std::string("null") : JsonString(WeekdayKanji(d.weekday)))
+            << ", \"weather\": " << unsigned{d.weather} << ", \"feeling\": " << unsigned{d.feeling}
+            << ", \"text\": " << JsonString(d.text) << '}';
+        separator = ",\n";
+    }
+    out << (days.empty() ? "]\n" : "\n]\n");
+}
+
+void WriteMarkdown(const std::vector<DayRecord>& days, std::ostream& out) {
+    unsigned shownYear = 0;
+    for (const DayRecord& d : days) {
+        if (d.year != shownYear) {
+            out << (shownYear == 0 ? "" : "\n") << "# " << d.year << "\n";
+            shownYear = d.year;
+        }
+        out << "\n## " << DateText(d) << ' ' << WeekdayParen(d.weekday) << "\n";
+        if (d.weather != 0 || d.feeling != 0)
+            out << "\n*weather " << unsigned{d.weather} << ", feeling " << unsigned{d.feeling}
+                << "*\n";
+        if (!d.text.empty()) {
+            out << '\n';
+            WriteLines(d.text, out);
+        }
+    }
+}
+
+void WriteText(const std::vector<DayRecord>& days, std::ostream& out) {
+    const char* separator = "";
+    for (const DayRecord& d : days) {
+        out << separator << DateText(d) << ' ' << WeekdayParen(d.weekday) << " weather "
+            << unsigned{d.weather} << " feeling " << unsigned{d.feeling} << '\n';
+        WriteLines(d.text, out);
+        separator = "\n";
+    }
+}
+
+void WriteDays(ExportFormat format, const std::vector<DayRecord>& days, std::ostream& out) {
+    switch (format) {
+    case ExportFormat::Json:
+        WriteJson(days, out);
+        break;
+    case ExportFormat::Markdown:
+        WriteMarkdown(days, out);
+        break;
+    case ExportFormat::Text:
+        WriteText(days, out);
+        break;
+    }
+}
+
+} // namespace koyo::cli

@@ -1,0 +1,87 @@
+#include "cli/WriteCommand.h"
+
+#include "cli/CliArgs.h"
+#include "cli/DiaryAccess.h"
+#include "framework/FileError.h"
+
+#include <istream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+
+namespace koyo::cli {
+namespace {
+
+// The settings do not reach the command line; the previous version is kept as
+// with the program's first-start setting IsSaveOld = 1.
+constexpr bool kKeepPreviousVersion = true;
+
+struct GivenMarks {
+    std::optional<std::uint8_t> weather;
+    std::optional<std::uint8_t> feeling;
+};
+
+// False after the message for a bad value; an absent option stays nullopt.
+bool ReadMark(const ParsedArgs& parsed, std::string_view name, std::optional<std::uint8_t>& mark) {
+    const std::string* value = parsed.Option(name);
+    if (value)
+        mark = ParseMark(*value);
+    return !value || mark.has_value();
+}
+
+// Puts the given marks and the text into the working copy.
+bool WriteDay(CDiaryFile& store, CDiaryEntry& entry, const GivenMarks& marks,
+              const std::string& text) {
+    const bool marksGiven = marks.weather || marks.feeling;
+    entry.weather = marks.weather.value_or(entry.weather);
+    entry.feeling = marks.feeling.value_or(entry.feeling);
+    try {
+        // The marks go first: WriteEntryText keeps a day whose text is cleared
+        // only while its stored marks are set. A day without an entry gets
+        // none for marks of 0.
+        if (marksGiven && (entry.headBlock != 0 || entry.weather != 0 || entry.feeling != 0) &&
+            !store.WriteMarks(entry))
+            return false;
+        return store.WriteEntryText(entry, text);
+    } catch (const FileError&) {
+        return false; // reported by the store
+    }
+}
+
+} // namespace
+
+int WriteCommand(const std::vector<std::string>& args, std::istream& in, std::ostream&,
+                 std::ostream& err) {
+    ParsedArgs parsed;
+    if (!SplitArgs(args, {"weather", "feeling"}, parsed) || parsed.positional.size() != 2)
+        return UsageError(err);
+    const std::string& path = parsed.positional[0];
+    const auto date = ParseDate(parsed.positional[1]);
+    GivenMarks marks;
+    if (!date || !ReadMark(parsed, "weather", marks.weather) ||
+        !ReadMark(parsed, "feeling", marks.feeling))
+        return kExitFailure;
+
+    const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto text = DiaryTextFromUtf8(input);
+    if (!text) {
+        err << "koyo-cli: the text on standard input is not UTF-8; nothing was written\n";
+        return kExitFailure;
+    }
+    if (text->size() > kMaxTextLength) {
+        // The store would cut it; the command line never loses text silently.
+        err << "koyo-cli: the text takes " << text->size() << " bytes in the diary, a day holds "
+            << kMaxTextLength << "; nothing was written\n";
+        return kExitFailure;
+    }
+
+    auto store = OpenDiary(path, false, err);
+    if (!store)
+        return kExitFailure;
+    auto entry = store->GetEntry(date->year, date->month, date->day);
+    if (!entry || !WriteDay(*store, *entry, marks, *text))
+        return kExitFailure; // the working copy goes with the store; the diary is untouched
+    return store->Save(path, kKeepPreviousVersion, false) ? kExitOk : kExitFailure;
+}
+
+} // namespace koyo::cli

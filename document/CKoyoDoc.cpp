@@ -1,0 +1,327 @@
+#include "document/CKoyoDoc.h"
+
+#include "calendar/DateTime.h"
+#include "document/DocumentHost.h"
+#include "framework/Clock.h"
+#include "framework/CommandIds.h"
+#include "framework/FileError.h"
+#include "framework/Messages.h"
+#include "framework/StringIds.h"
+#include "framework/TextWindow.h"
+#include "framework/WaitCursor.h"
+#include "options/COptionData.h"
+#include "options/OptionChange.h"
+
+namespace koyo {
+namespace {
+
+// The title of a new diary when a recent file already carries the default
+// name. UTF-8, as the window title and the save question show it.
+constexpr const char* kUntitledTitle = "名称未設定";
+
+DiaryDate Today() {
+    const DateTime now = Now();
+    return {static_cast<std::uint16_t>(now.GetYear()), static_cast<std::uint8_t>(now.GetMonth()),
+            static_cast<std::uint8_t>(now.GetDay())};
+}
+
+} // namespace
+
+CKoyoDoc::CKoyoDoc(DocumentHost& host) : m_host(host) {}
+
+// --- document machinery ------------------------------------------------------
+
+bool CKoyoDoc::OnNewDocument() {
+    DeleteContents();
+    SetModifiedFlag(false);
+    auto created = std::make_unique<CDiaryFile>(KIND_DIARY);
+    if (!created->Create())
+        return false; // reported by the store
+    store = std::move(created);
+    GoToday();
+    // The first save proposes the title as file name; it must not meet a
+    // diary already saved under the default name.
+    if (m_host.IsDefaultNameInRecentFiles())
+        SetTitle(kUntitledTitle);
+    m_host.UpdateAllViews(0);
+    return true;
+}
+
+bool CKoyoDoc::OnOpenDocument(const std::string& path) {
+    if (!CheckBeforeOpen(path))
+        return false;
+    DeleteContents();
+    // From here the previous diary is gone: should the open fail, the flag
+    // tells the machinery to put a new diary in its place.
+    SetModifiedFlag(true);
+    WaitCursor wait;
+    store = std::make_unique<CDiaryFile>(KIND_DIARY);
+    if (!store->Open(path, false)) {
+        DeleteContents(); // reported by the store
+        return false;
+    }
+    GoToday();
+    SetModifiedFlag(false);
+    m_host.UpdateAllViews(0);
+    return true;
+}
+
+bool CKoyoDoc::OnSaveDocument(const std::string& path) { return SaveDiary(path, false); }
+
+void CKoyoDoc::DeleteContents() {
+    for (auto& entry : entries)
+        entry.reset();
+    store.reset(); // also removes the working copy
+}
+
+// --- operations --------------------------------------------------------------
+
+bool CKoyoDoc::GoToday() {
+    const DiaryDate today = Today();
+    year = today.year;
+    month = today.month;
+    day = today.day;
+    slot = GetDaySlot(month, day);
+    LoadEntries();
+    return true;
+}
+
+void CKoyoDoc::LoadEntries() {
+    for (auto& entry : entries)
+        entry.reset();
+    if (!store)
+        return;
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        entries[k] = store->GetEntry(static_cast<std::uint16_t>(year - k), month, day);
+    // Only the current year's row is edited.
+    for (std::size_t k = 1; k < entries.size(); ++k)
+        if (entries[k])
+            entries[k]->writable = false;
+}
+
+bool CKoyoDoc::CommitEdit() {
+    CDiaryEntry* entry = entries[0].get();
+    TextWindow* edit = m_host.TodayEdit();
+    // A day that does not exist or a read-only diary takes no text.
+    if (!store || !entry || !entry->writable || !edit || !m_host.TodayEditModified())
+        return true;
+    bool stored = false;
+    try {
+        stored = store->WriteEntryText(*entry, edit->GetWindowText());
+    } catch (const FileError&) {
+        // reported by the store
+    }
+    // Even a failed write may have changed the working copy, and the text is
+    // not saved yet either way.
+    SetModifiedFlag(true);
+    return stored;
+}
+
+bool CKoyoDoc::SetWeather(std::uint8_t mark) { return SetMark(&CDiaryEntry::weather, mark); }
+
+bool CKoyoDoc::SetFeeling(std::uint8_t mark) { return SetMark(&CDiaryEntry::feeling, mark); }
+
+bool CKoyoDoc::SetMark(std::uint8_t CDiaryEntry::*mark, std::uint8_t value) {
+    CDiaryEntry* entry = entries[0].get();
+    if (!store || !entry || !entry->writable || value > kMarkCount)
+        return false;
+    const std::uint8_t previous = entry->*mark;
+    entry->*mark = value;
+    bool written = false;
+    try {
+        written = store->WriteMarks(*entry);
+    } catch (const FileError&) {
+        // reported by the store
+    }
+    SetModifiedFlag(true);
+    if (!written)
+        entry->*mark = previous; // the record shows what the diary holds
+    return written;
+}
+
+bool CKoyoDoc::SaveDiary(const std::string& path, bool force) {
+    if (!store)
+        return false;
+    const bool committed = CommitEdit();
+    if (!store->Save(path, m_host.Options().m_bIsSaveOld != 0, force))
+        return false;
+    // A text the edit could not hand over is still unsaved.
+    SetModifiedFlag(!committed);
+    return true;
+}
+
+bool CKoyoDoc::CheckBeforeOpen(const std::string& path) {
+    std::uint16_t version = 0;
+    int passwordFlag = 0;
+    int lineKeyFlag = 0;
+    std::string password;
+    const std::uint16_t kind =
+        CDiaryFile::ProbeFile(path, version, passwordFlag, lineKeyFlag, password);
+    if (kind == 0)
+        return false; // reported by the store
+    if (kind == KIND_ANNIV) {
+        ShowMessage(version == 0 ? ids::OldAnnivAsDiary : ids::AnnivAsDiary, path);
+        return false;
+    }
+    // No password is asked for yet. The setting that skips the question once
+    // is used up by every open all the same.
+    COptionData& options = m_host.Options();
+    if (options.m_bViewStyle1 == 0) {
+        options.m_bViewStyle1 = 1;
+        options.SaveSettings(OptionChange::ViewStyle1);
+    }
+    return true;
+}
+
+// --- commands ----------------------------------------------------------------
+
+bool CKoyoDoc::OnCommand(unsigned id) {
+    const std::optional<bool> enabled = IsCommandEnabled(id);
+    if (!enabled)
+        return false;
+    if (!*enabled)
+        return true; // a disabled command does nothing, and goes no further
+    if (IsStepCommand(id))
+        MoveTo(*StepDestination(id));
+    else if (id == cmd::Jump)
+        OnJump();
+    else if (id == cmd::SaveAndQuit)
+        OnSaveAndQuit();
+    else if (id == cmd::ForcedBackup)
+        SaveDiary(store->path, true);
+    return true;
+}
+
+bool CKoyoDoc::OnUpdateCommand(unsigned id, CommandState& state) {
+    const std::optional<bool> enabled = IsCommandEnabled(id);
+    if (!enabled)
+        return false;
+    state.enabled = *enabled;
+    state.checked = false;
+    return true;
+}
+
+std::optional<bool> CKoyoDoc::IsCommandEnabled(unsigned id) const {
+    if (IsStepCommand(id))
+        return StepDestination(id).has_value();
+    switch (id) {
+    case cmd::Jump:
+    case cmd::SaveAndQuit:
+        return true;
+    case cmd::ForcedBackup:
+        return CanForceBackup();
+    // Their windows (password, anniversaries, entry list and search) are
+    // not there yet.
+    case cmd::Password:
+    case cmd::Anniversary:
+    case cmd::EntryList:
+    case cmd::EditFind:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CKoyoDoc::IsStepCommand(unsigned id) {
+    switch (id) {
+    case cmd::GoToday:
+    case cmd::PrevDay:
+    case cmd::NextDay:
+    case cmd::PrevYear:
+    case cmd::NextYear:
+    case cmd::PrevWrittenDay:
+    case cmd::NextWrittenDay:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Stepping by day walks all 366 slots of every year, so 29 February is
+// visited in common years too. The date stays within 1900-01-01 .. 3000-12-31.
+std::optional<CKoyoDoc::DayPosition> CKoyoDoc::StepDestination(unsigned id) const {
+    if (!store)
+        return std::nullopt;
+    const DayPosition here{year, slot};
+    switch (id) {
+    case cmd::GoToday: {
+        const DiaryDate today = Today();
+        const DayPosition there{today.year, GetDaySlot(today.month, today.day)};
+        if (there == here)
+            return std::nullopt;
+        return there;
+    }
+    case cmd::PrevDay:
+        if (slot > 0)
+            return DayPosition{year, static_cast<DaySlot>(slot - 1)};
+        if (year > kFirstYear)
+            return DayPosition{static_cast<std::uint16_t>(year - 1), kLastSlot};
+        return std::nullopt;
+    case cmd::NextDay:
+        if (slot < kLastSlot)
+            return DayPosition{year, static_cast<DaySlot>(slot + 1)};
+        if (year < kLastYear)
+            return DayPosition{static_cast<std::uint16_t>(year + 1), 0};
+        return std::nullopt;
+    case cmd::PrevYear:
+        if (year > kFirstYear)
+            return DayPosition{static_cast<std::uint16_t>(year - 1), slot};
+        return std::nullopt;
+    case cmd::NextYear:
+        if (year < kLastYear)
+            return DayPosition{static_cast<std::uint16_t>(year + 1), slot};
+        return std::nullopt;
+    case cmd::PrevWrittenDay:
+        return WrittenDay(false);
+    case cmd::NextWrittenDay:
+        return WrittenDay(true);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<CKoyoDoc::DayPosition> CKoyoDoc::WrittenDay(bool forward) const {
+    DayPosition found{year, slot};
+    if (!(forward ? store->NextWrittenDay(found.year, found.slot)
+                  : store->PrevWrittenDay(found.year, found.slot)))
+        return std::nullopt;
+    // A diary may hold entries up to 3099, beyond the dates that can be shown.
+    if (found.year < kFirstYear || found.year > kLastYear)
+        return std::nullopt;
+    return found;
+}
+
+bool CKoyoDoc::CanForceBackup() const {
+    const COptionData& options = m_host.Options();
+    return store && store->isOpen && store->kind == KIND_DIARY && !store->readOnly &&
+           !store->untitled && options.m_bIsBackUp != 0 && !options.m_strBackUpDir.empty();
+}
+
+// The dialog starts at today, whatever day is shown.
+void CKoyoDoc::OnJump() {
+    const std::optional<DiaryDate> chosen = m_host.AskJumpDate(Today());
+    if (!chosen || !IsValidDate(chosen->year, chosen->month, chosen->day))
+        return;
+    MoveTo({chosen->year, GetDaySlot(chosen->month, chosen->day)});
+}
+
+void CKoyoDoc::OnSaveAndQuit() {
+    if (IsModified() && !m_host.SaveThroughFramework() &&
+        AskYesNo(ids::ExitWithoutSave) != Answer::Yes)
+        return;
+    m_host.PostClose();
+}
+
+void CKoyoDoc::MoveTo(DayPosition position) {
+    // A text that could not be stored stays in the edit rather than be
+    // replaced by the next day's.
+    if (!CommitEdit())
+        return;
+    year = position.year;
+    slot = position.slot;
+    GetMonthDay(slot, month, day);
+    LoadEntries();
+    m_host.UpdateAllViews(0);
+}
+
+} // namespace koyo

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "calendar/Calendar.h"
+#include "framework/CommandTarget.h"
+#include "framework/SdiDocument.h"
+#include "store/DiaryEntry.h"
+#include "store/DiaryFile.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace koyo {
+
+class DocumentHost;
+
+// The open diary and the date it shows: the entries of that month and day in
+// the current year and the two years before. Moves the date by day, by year,
+// to a written day, to today or to a chosen date, and saves through the store.
+// Views read the public fields; only the document changes them.
+class CKoyoDoc : public SdiDocument, public CommandTarget {
+public:
+    explicit CKoyoDoc(DocumentHost& host);
+
+    // --- document machinery ------------------------------------------------
+    // A new untitled diary at today's date.
+    bool OnNewDocument() override;
+    // Opens a diary at today's date. A refused file leaves the document as it
+    // was; a diary that fails to load leaves it empty and flagged modified, so
+    // the machinery replaces it by a new diary.
+    bool OnOpenDocument(const std::string& path) override;
+    bool OnSaveDocument(const std::string& path) override;
+    void DeleteContents() override;
+
+    // --- commands ----------------------------------------------------------
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(unsigned id, CommandState& state) override;
+
+    // --- operations --------------------------------------------------------
+    // Makes today the current date and loads its entries.
+    bool GoToday();
+    // Replaces the three entries by fresh ones for the current date.
+    void LoadEntries();
+    // Stores the current year's text when the edit reports a change. False
+    // when the text could not be stored (reported); the edit still holds it.
+    bool CommitEdit();
+    // Sets the current year's mark (0 none, 1..12). False when the day takes
+    // no marks or the store failed (reported).
+    bool SetWeather(std::uint8_t mark);
+    bool SetFeeling(std::uint8_t mark);
+    bool SaveDiary(const std::string& path, bool force);
+    // Whether the file may be opened as a diary; refusals are reported.
+    bool CheckBeforeOpen(const std::string& path);
+
+    std::uint16_t year = 0;
+    std::uint8_t month = 0;
+    std::uint8_t day = 0;
+    DaySlot slot = 0;
+    // entries[k] is the day in year - k; nullptr when not loaded or unreadable.
+    std::array<std::unique_ptr<CDiaryEntry>, 3> entries;
+    std::unique_ptr<CDiaryFile> store;
+
+private:
+    // Where a navigation command leads.
+    struct DayPosition {
+        std::uint16_t year;
+        DaySlot slot;
+        bool operator==(const DayPosition&) const = default;
+    };
+
+    // Whether the command is enabled; nullopt for commands the document does not handle.
+    std::optional<bool> IsCommandEnabled(unsigned id) const;
+    static bool IsStepCommand(unsigned id);
+    // The day a step command leads to; nullopt where it cannot go.
+    std::optional<DayPosition> StepDestination(unsigned id) const;
+    std::optional<DayPosition> WrittenDay(bool forward) const;
+    bool CanForceBackup() const;
+
+    void OnJump();
+    void OnSaveAndQuit();
+    // Stores the text being edited, then shows the day.
+    void MoveTo(DayPosition position);
+    bool SetMark(std::uint8_t CDiaryEntry::*mark, std::uint8_t value);
+
+    DocumentHost& m_host;
+};
+
+} // namespace koyo

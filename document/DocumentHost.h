@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/DiaryDate.h"
+
+#include <optional>
+
+namespace koyo {
+
+class COptionData;
+class TextWindow;
+
+// Everything the document needs from the views, the dialogs and the
+// application around it. The document reaches nothing else, so it runs
+// without a toolkit; the application implements this, the tests fake it.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+
+    // Refreshes every view from the document; hint 0 after a date change,
+    // option-change bits after the options were applied.
+    virtual void UpdateAllViews(unsigned hint) = 0;
+
+    // The edit window of the current year's row, or nullptr while there is none.
+    virtual TextWindow* TodayEdit() = 0;
+    // Whether the user changed that window's text since the view last filled it.
+    virtual bool TodayEditModified() const = 0;
+
+    // Asks for a date to show, starting from preset; nullopt when cancelled.
+    virtual std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) = 0;
+
+    // The document machinery's plain save: under the current path, asking for
+    // one first when the diary is untitled. True when saved.
+    virtual bool SaveThroughFramework() = 0;
+    // Asks the main window to close, as its own close command does.
+    virtual void PostClose() = 0;
+
+    // Whether a recent file's name contains the default name and a dot ("vu.").
+    virtual bool IsDefaultNameInRecentFiles() const = 0;
+
+    // The application's option data.
+    virtual COptionData& Options() = 0;
+};
+
+} // namespace koyo

@@ -1,0 +1,95 @@
+#include "options/ApplicationFolder.h"
+
+#include "options/FileAccess.h"
+#include "options/OptionFile.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace koyo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string SamplePath(const std::string& folder) {
+    return (fs::path(folder) / kSampleFileName).string();
+}
+
+std::string ExecutableFolder() {
+    std::error_code error;
+#ifdef _WIN32
+    wchar_t buffer[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, buffer, static_cast<DWORD>(std::size(buffer)));
+    if (length == 0 || length == std::size(buffer))
+        return {};
+    const fs::path exe(std::wstring(buffer, length));
+#else
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+#endif
+    return exe.parent_path().string();
+}
+
+std::string UserDataFolder() {
+    std::string base = Environment("XDG_DATA_HOME");
+    if (base.empty()) {
+        const std::string home = Environment("HOME");
+        if (home.empty())
+            return {};
+        base = (fs::path(home) / ".local" / "share").string();
+    }
+    return (fs::path(base) / "koyo").string();
+}
+
+// Gives a folder that lacks SAMPLE.OPT the copy of the first source that has one.
+void SeedSample(const std::string& folder, const FolderCandidates& candidates) {
+    std::error_code error;
+    if (fs::exists(SamplePath(folder), error))
+        return;
+    fs::create_directories(folder, error);
+    for (const std::string& source : {candidates.executableFolder, candidates.sharedDataFolder}) {
+        if (!source.empty() && CanReadFile(SamplePath(source))) {
+            fs::copy_file(SamplePath(source), SamplePath(folder), error);
+            // The installed copy may be read-only; the user's own copy need not be.
+            fs::permissions(SamplePath(folder), fs::perms::owner_read | fs::perms::owner_write,
+                            fs::perm_options::add, error);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+FolderCandidates CurrentFolderCandidates() {
+    return {Environment("KOYO_APPDIR"), ExecutableFolder(), UserDataFolder(), KOYO_SHARED_DATA_DIR};
+}
+
+std::string ResolveApplicationFolder(const FolderCandidates& candidates) {
+    std::string folder = candidates.appDirVariable;
+    if (folder.empty() && !candidates.executableFolder.empty() &&
+        CanReadFile(SamplePath(candidates.executableFolder)) &&
+        CanWriteFolder(candidates.executableFolder))
+        return candidates.executableFolder;
+    if (folder.empty())
+        folder = candidates.userDataFolder;
+    if (folder.empty())
+        return ".";
+    SeedSample(folder, candidates);
+    return folder;
+}
+
+std::string ResolveApplicationFolder() {
+    return ResolveApplicationFolder(CurrentFolderCandidates());
+}
+
+} // namespace koyo

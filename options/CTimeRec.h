@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace koyo {
+
+// One time-stamp format, inserted with Alt and the digit '1' + key.
+class CTimeRec {
+public:
+    // Fills the record from a "key,kind,format" line; false when the line does
+    // not have that form.
+    bool FromLine(std::string_view line);
+    // The options-file line when forFile is set, else the list-box line
+    // "Alt+N  sample" with the stamp the record makes now.
+    void ToText(std::string& text, bool forFile) const;
+    // The current date and time formatted with the format; empty for an empty format.
+    std::string GetStampText() const;
+
+    std::int32_t key = 0;  // 0..2
+    std::int32_t kind = 0; // 0 date, 1 time, 2 date and time
+    std::string format;    // CP932, strftime conventions
+};
+
+} // namespace koyo

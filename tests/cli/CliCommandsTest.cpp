@@ -1,0 +1,381 @@
+// The commands of koyo-cli, called directly with string streams on diaries in
+// a temporary folder.
+
+#include "cli/CliArgs.h"
+#include "cli/ExportCommand.h"
+#include "cli/InfoCommand.h"
+#include "cli/NewCommand.h"
+#include "cli/ShowCommand.h"
+#include "cli/WriteCommand.h"
+#include "framework/StringIds.h"
+#include "store/Cp932.h"
+#include "store/DiaryFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+using namespace koyo;
+using namespace koyo::cli;
+
+namespace {
+
+using CommandFunction = int (*)(const std::vector<std::string>&, std::istream&, std::ostream&,
+                                std::ostream&);
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+class CliCommandsTest : public ::testing::Test {
+protected:
+    Result Run(CommandFunction command, std::vector<std::string> args,
+               const std::string& input = {}) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        Result r;
+        r.code = command(args, in, out, err);
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    }
+    void Write(const std::string& date, const std::string& text,
+               std::vector<std::string> marks = {}) {
+        std::vector<std::string> args = {diary, date};
+        args.insert(args.end(), marks.begin(), marks.end());
+        ASSERT_EQ(Run(WriteCommand, args, text).code, kExitOk) << date;
+    }
+    std::string Export(const char* format) {
+        Result r = Run(ExportCommand, {diary, "--format", format});
+        EXPECT_EQ(r.code, kExitOk);
+        return r.out;
+    }
+    // Every file of the folder with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+            files[item.path().filename().string()] = test::ReadAll(item.path().string());
+        return files;
+    }
+    // The stored text of a day, as CP932 bytes; nullopt when the day has no head block.
+    std::optional<std::string> StoredText(std::uint16_t y, std::uint8_t m, std::uint8_t d,
+                                          std::uint8_t* weather = nullptr) {
+        CDiaryFile store(KIND_DIARY);
+        EXPECT_TRUE(store.Open(diary, true));
+        auto entry = store.GetEntry(y, m, d);
+        if (!entry || entry->headBlock == 0)
+            return std::nullopt;
+        if (weather)
+            *weather = entry->weather;
+        return store.ReadEntryText(entry->headBlock).value_or("");
+    }
+
+    test::TempDir dir;
+    test::ScopedClock clock{DateTime(2026, 4, 1, 21, 30, 0)};
+    test::RecordingSink sink;
+    std::string diary = dir.File("日記.dyr");
+};
+
+TEST_F(CliCommandsTest, NewWriteShowRoundTrip) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-04-01", "桜が満開。\n夜は鍋 😀\n", {"--weather", "3", "--feeling", "12"});
+    Write("2024-04-01", "二年前の今日");
+    Result r = Run(ShowCommand, {diary, "2026-04-01"});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(r.out, "2026-04-01 (水) weather 3 feeling 12\n桜が満開。\n夜は鍋 😀\n"
+                     "\n2025-04-01 (火) weather 0 feeling 0\n"
+                     "\n2024-04-01 (月) weather 0 feeling 0\n二年前の今日\n");
+    EXPECT_TRUE(sink.ids.empty());
+}
+
+TEST_F(CliCommandsTest, ShowGivesThePlaceholderFor29FebruaryOfCommonYears) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2024-02-29", "閏日");
+    Result r = Run(ShowCommand, {diary, "2024-02-29"});
+    EXPECT_EQ(r.out, "2024-02-29 (木) weather 0 feeling 0\n閏日\n"
+                     "\n2023-02-29 ---- weather 0 feeling 0\n"
+                     "\n2022-02-29 ---- weather 0 feeling 0\n");
+    // The page of the first year reaches before 1900 the same way.
+    EXPECT_EQ(Run(ShowCommand, {diary, "1900-01-01"}).out,
+              "1900-01-01 (月) weather 0 feeling 0\n\n1899-01-01 ---- weather 0 feeling 0\n"
+              "\n1898-01-01 ---- weather 0 feeling 0\n");
+}
+
+TEST_F(CliCommandsTest, LineEndsAreStoredAsCrLf) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-01-01", "一\n二\r\n三\r四");
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    Write("2026-01-02", byteOrderMark + "BOMは本文ではない");
+    EXPECT_EQ(StoredText(2026, 1, 1), Utf8ToCp932("一\r\n二\r\n三\r\n四"));
+    EXPECT_EQ(StoredText(2026, 1, 2), Utf8ToCp932("BOMは本文ではない"));
+    // A character CP932 lacks is kept by the codec's escape and comes back.
+    Write("2026-01-03", "😀");
+    EXPECT_EQ(StoredText(2026, 1, 3), "&#x1F600;");
+    EXPECT_NE(Export("json").find(R"("text": "😀")"), std::string::npos);
+}
+
+TEST_F(CliCommandsTest, EmptyInputClearsTheTextAndKeepsMarks) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-05-05", "こどもの日", {"--weather", "2"});
+    Write("2026-05-05", "");
+    std::uint8_t weather = 0;
+    EXPECT_EQ(StoredText(2026, 5, 5, &weather), "") << "the marks keep the day";
+    EXPECT_EQ(weather, 2);
+    Write("2026-05-05", "", {"--weather", "0"});
+    EXPECT_EQ(StoredText(2026, 5, 5), std::nullopt) << "no text and no marks: no entry";
+    // An empty text with no marks on an unwritten day stores nothing at all.
+    const auto before = Files();
+    Write("2026-05-06", "", {"--weather", "0", "--feeling", "0"});
+    EXPECT_EQ(Files(), before);
+}
+
+TEST_F(CliCommandsTest, MarksNotGivenStayAsTheyWere) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-07-07", "七夕", {"--weather", "4", "--feeling", "7"});
+    Write("2026-07-07", "七夕の夜", {"--feeling=9"});
+    EXPECT_TRUE(Run(ShowCommand, {diary, "2026-07-07"})
+                    .out.starts_with("2026-07-07 (火) weather 4 feeling 9\n七夕の夜\n"));
+}
+
+TEST_F(CliCommandsTest, WriteKeepsThePreviousVersion) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-01-01", "元日");
+    const std::string before = test::ReadAll(diary);
+    Write("2026-01-02", "二日");
+    EXPECT_EQ(test::ReadAll(CDiaryFile::PreviousVersionPath(diary)), before);
+}
+
+TEST_F(CliCommandsTest, ExportHasEveryWrittenDayInDateOrder) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-01-05", "新しい年");
+    Write("2024-12-31", "古い年");
+    Write("2025-06-01", "", {"--weather", "5"}); // marks only
+    Write("2025-01-01", "消す");
+    Write("2025-01-01", "");
+    EXPECT_EQ(
+        Export("json"),
+        "[\n"
+        R"(  {"year": 2024, "month": 12, "day": 31, "weekday": "火", "weather": 0, "feeling": 0, "text": "古い年"},)"
+        "\n"
+        R"(  {"year": 2025, "month": 6, "day": 1, "weekday": "日", "weather": 5, "feeling": 0, "text": ""},)"
+        "\n"
+        R"(  {"year": 2026, "month": 1, "day": 5, "weekday": "月", "weather": 0, "feeling": 0, "text": "新しい年"})"
+        "\n]\n");
+    EXPECT_EQ(Export("text"), "2024-12-31 (火) weather 0 feeling 0\n古い年\n"
+                              "\n2025-06-01 (日) weather 5 feeling 0\n"
+                              "\n2026-01-05 (月) weather 0 feeling 0\n新しい年\n");
+    EXPECT_NE(Export("markdown").find("## 2025-06-01 (日)\n\n*weather 5, feeling 0*\n"),
+              std::string::npos);
+}
+
+TEST_F(CliCommandsTest, ExportKeepsQuotesBackslashesAndControlsInJson) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-03-03", "\"雛\" \\ \t\x01\n");
+    EXPECT_NE(Export("json").find(R"("text": "\"雛\" \\ \t\u0001\r\n")"), std::string::npos);
+}
+
+TEST_F(CliCommandsTest, ExportOfAnEmptyDiary) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    EXPECT_EQ(Export("json"), "[]\n");
+    EXPECT_EQ(Export("text"), "");
+}
+
+TEST_F(CliCommandsTest, TextLimitIsCountedInDiaryBytes) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    // 16,719 kanji and one line end: 33,438 + 2 = 33,440 bytes in the diary.
+    std::string fits;
+    for (int i = 0; i < 16719; ++i)
+        fits += "日";
+    fits += "\n";
+    Write("2026-08-01", fits);
+    EXPECT_EQ(StoredText(2026, 8, 1)->size(), kMaxTextLength);
+    const auto before = Files();
+    Result r = Run(WriteCommand, {diary, "2026-08-02"}, fits + "x");
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_NE(r.err.find("33441"), std::string::npos) << r.err;
+    EXPECT_EQ(Files(), before);
+}
+
+TEST_F(CliCommandsTest, InfoShowsTheHeader) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    clock.Set(DateTime(2026, 4, 2, 7, 0, 0));
+    Write("2025-04-01", "a");
+    Write("2026-04-01", "b");
+    Result r = Run(InfoCommand, {diary});
+    EXPECT_EQ(r.code, kExitOk);
+    const std::string created = DateTime(2026, 4, 1, 21, 30, 0).Format("%c");
+    const std::string saved = DateTime(2026, 4, 2, 7, 0, 0).Format("%c");
+    EXPECT_EQ(r.out, "kind: diary\nformat version: 3.0\npassword: none\n"
+                     "first year: 2025\nlast year: 2026\nblocks: 4\nsize: 8192 bytes\n"
+                     "created: " +
+                         created + "\nlast save: " + saved + "\nlast backup: none\n");
+    EXPECT_EQ(Run(InfoCommand, {dir.File("empty.dyr")}).code, kExitFailure);
+    ASSERT_EQ(Run(NewCommand, {dir.File("empty.dyr")}).code, kExitOk);
+    EXPECT_NE(Run(InfoCommand, {dir.File("empty.dyr")})
+                  .out.find("first year: none\nlast year: none\nblocks: 0\nsize: 4096 bytes\n"),
+              std::string::npos);
+}
+
+TEST_F(CliCommandsTest, AnniversaryFileIsNoDiary) {
+    const std::string anniv = dir.File("MYANIV.365");
+    {
+        CDiaryFile store(KIND_ANNIV);
+        ASSERT_TRUE(store.Create() && store.Save(anniv, false, false));
+    }
+    EXPECT_NE(Run(InfoCommand, {anniv}).out.find("kind: anniversary\n"), std::string::npos);
+    const auto before = Files();
+    EXPECT_EQ(Run(WriteCommand, {anniv, "2026-01-01"}, "x").code, kExitFailure);
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::AnnivAsDiary});
+    EXPECT_EQ(Files(), before);
+}
+
+TEST_F(CliCommandsTest, PasswordProtectedDiaryIsNotOpened) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        store.header.passwordSet = 1;
+        ASSERT_TRUE(store.WriteHeader(false) && store.Save(diary, false, false));
+    }
+    const auto before = Files();
+    const std::pair<CommandFunction, std::vector<std::string>> commands[] = {
+        {ShowCommand, {diary, "2026-01-01"}},
+        {WriteCommand, {diary, "2026-01-01"}},
+        {ExportCommand, {diary, "--format", "json"}},
+    };
+    for (const auto& [command, args] : commands) {
+        Result r = Run(command, args, "秘密");
+        EXPECT_EQ(r.code, kExitFailure);
+        EXPECT_NE(r.err.find("password"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(Files(), before);
+    EXPECT_NE(Run(InfoCommand, {diary}).out.find("password: set\n"), std::string::npos);
+}
+
+// Every bad value leaves every file of the folder as it was, shows the
+// system's message (or a clear one of the command line) and exits non-zero.
+TEST_F(CliCommandsTest, BadInputChangesNothing) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-04-01", "元の本文", {"--weather", "1"});
+    const std::string text = dir.File("note.txt");
+    test::WriteAll(text, "ただのテキストファイルです。\r\n");
+    const std::string bad = "\x82\xA0 Shift-JIS";
+    const auto badDate = [](const std::string& date) {
+        return "指定した日付 " + date + " は間違っています。";
+    };
+    const std::string badMark = "0 から 12 迄の整数を入力してください。";
+    const std::string notDiary = text + " は百葉記KOYOのファイルではありません。";
+    const std::string missing = dir.File("missing.dyr");
+    struct Case {
+        CommandFunction command;
+        std::vector<std::string> args;
+        std::string input;
+        unsigned id;         // the message shown, 0 for none
+        std::string message; // its text, or a part of the command line's own message
+    } cases[] = {
+        // clang-format off
+        {WriteCommand, {diary, "1899-12-31"}, "x", ids::BadDate, badDate("1899-12-31")},
+        {WriteCommand, {diary, "3001-01-01"}, "x", ids::BadDate, badDate("3001-01-01")},
+        {WriteCommand, {diary, "1999-02-29"}, "x", ids::BadDate, badDate("1999-02-29")},
+        {WriteCommand, {diary, "2026-13-01"}, "x", ids::BadDate, badDate("2026-13-01")},
+        {WriteCommand, {diary, "abc"}, "x", ids::BadDate, badDate("abc")},
+        {WriteCommand, {diary, "2026-04-01x"}, "x", ids::BadDate, badDate("2026-04-01x")},
+        {ShowCommand, {diary, "1999-02-29"}, "", ids::BadDate, badDate("1999-02-29")},
+        {WriteCommand, {diary, "2026-04-01", "--weather", "13"}, "x", ids::ParseIntRange, badMark},
+        {WriteCommand, {diary, "2026-04-01", "--feeling", "-1"}, "x", ids::ParseIntRange, badMark},
+        {WriteCommand, {diary, "2026-04-01", "--weather=x"}, "x", ids::ParseIntRange, badMark},
+        {WriteCommand, {text, "2026-04-01"}, "x", ids::NotKoyoFile, notDiary},
+        {ShowCommand, {text, "2026-04-01"}, "", ids::NotKoyoFile, notDiary},
+        {ExportCommand, {text, "--format", "json"}, "", ids::NotKoyoFile, notDiary},
+        {InfoCommand, {text}, "", ids::NotKoyoFile, notDiary},
+        {WriteCommand, {missing, "2026-04-01"}, "x", ids::FileErrorNone + 2, missing + " が見つかりません。"},
+        {WriteCommand, {diary, "2026-04-01"}, bad, 0, "not UTF-8"},
+        {NewCommand, {diary}, "", 0, "already exists"},
+        {NewCommand, {text}, "", 0, "already exists"},
+        // clang-format on
+    };
+    const auto before = Files();
+    for (const auto& c : cases) {
+        sink.Clear();
+        Result r = Run(c.command, c.args, c.input);
+        const std::string what = c.args.back();
+        EXPECT_EQ(r.code, kExitFailure) << what;
+        EXPECT_EQ(r.out, "") << what;
+        if (c.id != 0) {
+            EXPECT_EQ(sink.ids, std::vector<unsigned>{c.id}) << what;
+            EXPECT_EQ(sink.texts, std::vector<std::string>{c.message}) << what;
+        } else {
+            EXPECT_TRUE(sink.ids.empty()) << what;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << what << ": " << r.err;
+        }
+        EXPECT_EQ(Files(), before) << what;
+    }
+}
+
+TEST_F(CliCommandsTest, WrongCommandLinesGiveTheUsage) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    const auto before = Files();
+    struct Case {
+        CommandFunction command;
+        std::vector<std::string> args;
+    } cases[] = {
+        {NewCommand, {}},
+        {NewCommand, {diary, "extra"}},
+        {WriteCommand, {diary}},
+        {WriteCommand, {diary, "2026-04-01", "--weather"}},
+        {WriteCommand, {diary, "2026-04-01", "--mood", "3"}},
+        {ShowCommand, {diary}},
+        {InfoCommand, {}},
+        {ExportCommand, {diary}},
+        {ExportCommand, {diary, "--format", "xml"}},
+    };
+    for (const auto& c : cases) {
+        Result r = Run(c.command, c.args, "x");
+        EXPECT_EQ(r.code, kExitUsage) << c.args.size();
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+    EXPECT_TRUE(sink.ids.empty());
+    EXPECT_EQ(Files(), before);
+}
+
+TEST(CliArgsTest, DatesAtTheEdgesAndShortForms) {
+    test::RecordingSink sink;
+    struct Case {
+        const char* text;
+        int year, month, day;
+    } cases[] = {
+        {"1900-01-01", 1900, 1, 1},
+        {"3000-12-31", 3000, 12, 31},
+        {"2000-02-29", 2000, 2, 29},
+        {"2026-4-1", 2026, 4, 1},
+        {"2026-04-31", 0, 0, 0},
+        {"1900-02-29", 0, 0, 0},
+        {"26-04-01", 0, 0, 0},
+        {"2026-004-01", 0, 0, 0},
+        {"2026-04-", 0, 0, 0},
+        {"+2026-04-01", 0, 0, 0},
+        {"", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto date = ParseDate(c.text);
+        ASSERT_EQ(date.has_value(), c.year != 0) << c.text;
+        if (date) {
+            EXPECT_EQ((std::tuple{int{date->year}, int{date->month}, int{date->day}}),
+                      (std::tuple{c.year, c.month, c.day}));
+        }
+    }
+    EXPECT_EQ(sink.ids.size(), 7u);
+}
+
+TEST(CliArgsTest, FileNamesMayStartWithDashesAfterTheEnd) {
+    ParsedArgs parsed;
+    ASSERT_TRUE(SplitArgs({"--format", "json", "--", "--odd.dyr"}, {"format"}, parsed));
+    EXPECT_EQ(parsed.positional, std::vector<std::string>{"--odd.dyr"});
+    EXPECT_EQ(*parsed.Option("format"), "json");
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "options/ApplicationFolder.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+using namespace koyo;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ApplicationFolderTest : public ::testing::Test {
+protected:
+    ApplicationFolderTest() {
+        for (const char* name : {"exe", "share"})
+            fs::create_directory(dir.path() / name);
+        candidates.executableFolder = Folder("exe");
+        candidates.userDataFolder = Folder("user/koyo");
+        candidates.sharedDataFolder = Folder("share");
+        test::WriteAll(Folder("share") + "/SAMPLE.OPT", "installed");
+    }
+
+    std::string Folder(const char* name) const { return (dir.path() / name).string(); }
+    static std::string Sample(const std::string& folder) {
+        return test::ReadAll(folder + "/SAMPLE.OPT");
+    }
+
+    test::TempDir dir;
+    FolderCandidates candidates;
+};
+
+// Sets an environment variable for the lifetime of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+} // namespace
+
+TEST_F(ApplicationFolderTest, VariableWinsAndIsGivenTheSample) {
+    test::WriteAll(Folder("exe") + "/SAMPLE.OPT", "beside the program");
+    candidates.appDirVariable = Folder("chosen");
+    EXPECT_EQ(ResolveApplicationFolder(candidates), Folder("chosen"));
+    EXPECT_EQ(Sample(Folder("chosen")), "beside the program");
+}
+
+TEST_F(ApplicationFolderTest, WritableProgramFolderWithSample) {
+    test::WriteAll(Folder("exe") + "/SAMPLE.OPT", "build tree");
+    EXPECT_EQ(ResolveApplicationFolder(candidates), Folder("exe"));
+    EXPECT_FALSE(fs::exists(Folder("user")));
+}
+
+TEST_F(ApplicationFolderTest, ProgramFolderWithoutSampleGivesSeededUserFolder) {
+    EXPECT_EQ(ResolveApplicationFolder(candidates), Folder("user/koyo"));
+    EXPECT_EQ(Sample(Folder("user/koyo")), "installed");
+}
+
+TEST_F(ApplicationFolderTest, ReadOnlyProgramFolderGivesUserFolder) {
+    test::WriteAll(Folder("exe") + "/SAMPLE.OPT", "portable copy");
+    fs::permissions(Folder("exe"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(ResolveApplicationFolder(candidates), Folder("user/koyo"));
+    EXPECT_EQ(Sample(Folder("user/koyo")), "portable copy");
+}
+
+TEST_F(ApplicationFolderTest, UserSampleIsKeptAndInstalledCopyBecomesWritable) {
+    fs::permissions(Folder("share") + "/SAMPLE.OPT", fs::perms::owner_read);
+    ResolveApplicationFolder(candidates);
+    const auto perms = fs::status(Folder("user/koyo") + "/SAMPLE.OPT").permissions();
+    EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+    test::WriteAll(Folder("user/koyo") + "/SAMPLE.OPT", "edited by the user");
+    ResolveApplicationFolder(candidates);
+    EXPECT_EQ(Sample(Folder("user/koyo")), "edited by the user");
+}
+
+TEST_F(ApplicationFolderTest, NoFolderKnownGivesTheCurrentFolder) {
+    EXPECT_EQ(ResolveApplicationFolder(FolderCandidates{}), ".");
+}
+
+TEST(FolderCandidates, FromTheEnvironment) {
+    ScopedEnv appDir("KOYO_APPDIR", "/somewhere");
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/xdg");
+        const FolderCandidates c = CurrentFolderCandidates();
+        EXPECT_EQ(c.appDirVariable, "/somewhere");
+        EXPECT_EQ(c.userDataFolder, "/xdg/koyo");
+        EXPECT_FALSE(c.executableFolder.empty());
+        EXPECT_FALSE(c.sharedDataFolder.empty());
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", "/home/u");
+    EXPECT_EQ(CurrentFolderCandidates().userDataFolder, "/home/u/.local/share/koyo");
+}

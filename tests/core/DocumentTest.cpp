@@ -1,0 +1,600 @@
+// The document on a real store, with the views, dialogs and machinery around
+// it replaced by a fake host.
+
+#include "document/CKoyoDoc.h"
+#include "document/DocumentHost.h"
+#include "framework/CommandIds.h"
+#include "framework/FileError.h"
+#include "framework/StringIds.h"
+#include "framework/TextWindow.h"
+#include "options/COptionData.h"
+#include "options/FileSettingsStore.h"
+#include "store/Cp932.h"
+#include "store/File.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace koyo;
+
+namespace koyo {
+void PrintTo(const DiaryDate& date, std::ostream* out) {
+    *out << date.year << '-' << int(date.month) << '-' << int(date.day);
+}
+} // namespace koyo
+
+namespace {
+
+class FakeEdit : public TextWindow {
+public:
+    std::string GetWindowText() const override { return text; }
+    void SetWindowText(const std::string& newText) override { text = newText; }
+    std::string text;
+};
+
+// Plays the views (reloading the today edit on every update, as the today
+// view does), the jump dialog and the document machinery.
+class FakeHost : public DocumentHost {
+public:
+    explicit FakeHost(const test::TempDir& dir)
+        : settings(dir.File("settings.ini")), options(settings, dir.path().string()) {}
+
+    void UpdateAllViews(unsigned hint) override {
+        hints.push_back(hint);
+        if (doc && doc->store)
+            doc->store->ShowEntryText(doc->entries[0].get(), edit);
+        else
+            edit.text.clear();
+        editModified = false;
+    }
+    TextWindow* TodayEdit() override { return &edit; }
+    bool TodayEditModified() const override { return editModified; }
+    std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) override {
+        jumpPresets.push_back(preset);
+        return jumpAnswer;
+    }
+    bool SaveThroughFramework() override {
+        ++frameworkSaves;
+        return frameworkSaveResult;
+    }
+    void PostClose() override { ++closeRequests; }
+    bool IsDefaultNameInRecentFiles() const override { return defaultNameInRecentFiles; }
+    COptionData& Options() override { return options; }
+
+    // The user types into the today row.
+    void Type(const std::string& text) {
+        edit.text = text;
+        editModified = true;
+    }
+
+    FileSettingsStore settings;
+    COptionData options;
+    CKoyoDoc* doc = nullptr;
+    FakeEdit edit;
+    bool editModified = false;
+    std::vector<unsigned> hints;
+    std::optional<DiaryDate> jumpAnswer;
+    std::vector<DiaryDate> jumpPresets;
+    bool frameworkSaveResult = true;
+    int frameworkSaves = 0;
+    int closeRequests = 0;
+    bool defaultNameInRecentFiles = false;
+};
+
+const DiaryDate kToday{2026, 12, 20};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.doc = &doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        sink.Clear();
+    }
+
+    DiaryDate Shown() const { return {doc.year, doc.month, doc.day}; }
+
+    void JumpTo(DiaryDate date) {
+        host.jumpAnswer = date;
+        ASSERT_TRUE(doc.OnCommand(cmd::Jump));
+        ASSERT_EQ(Shown(), date);
+    }
+
+    // Like JumpTo, but reaches 29 February of a common year too, which only
+    // stepping by day leads to.
+    void GoTo(DiaryDate date) {
+        if (IsValidDate(date.year, date.month, date.day))
+            return JumpTo(date);
+        JumpTo({date.year, date.month, static_cast<std::uint8_t>(date.day - 1)});
+        doc.OnCommand(cmd::NextDay);
+        ASSERT_EQ(Shown(), date);
+    }
+
+    bool Enabled(unsigned id) {
+        CommandState state;
+        EXPECT_TRUE(doc.OnUpdateCommand(id, state)) << id;
+        return state.enabled;
+    }
+
+    // The text stored for a day, empty when none.
+    std::string StoredText(DiaryDate date) {
+        auto entry = doc.store->GetEntry(date.year, date.month, date.day);
+        if (!entry || entry->headBlock == 0)
+            return {};
+        return doc.store->ReadEntryText(entry->headBlock).value_or(std::string());
+    }
+
+    // Saves the diary under a name in the test folder.
+    std::string SaveAs(const std::string& name) {
+        std::string path = dir.File(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        doc.SetPathName(path);
+        return path;
+    }
+
+    test::TempDir dir;
+    test::RecordingSink sink;
+    test::ScopedClock clock{DateTime(kToday.year, kToday.month, kToday.day, 9, 30, 0)};
+    FakeHost host{dir};
+    CKoyoDoc doc{host};
+};
+
+// --- new diary and dates -------------------------------------------------------
+
+TEST_F(DocumentTest, NewDiaryShowsTodayWithThreeYears) {
+    EXPECT_EQ(Shown(), kToday);
+    EXPECT_EQ(doc.slot, GetDaySlot(12, 20));
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.store);
+    for (std::size_t k = 0; k < doc.entries.size(); ++k) {
+        ASSERT_TRUE(doc.entries[k]);
+        EXPECT_EQ(doc.entries[k]->year, static_cast<std::uint16_t>(kToday.year - k));
+        EXPECT_EQ(doc.entries[k]->writable, k == 0);
+    }
+    EXPECT_FALSE(Enabled(cmd::GoToday));
+}
+
+TEST_F(DocumentTest, NewDiaryTitleAvoidsTheDefaultNameOfARecentFile) {
+    const struct {
+        bool inRecentFiles;
+        const char* title;
+    } cases[] = {{true, "名称未設定"}, {false, "vu"}};
+    for (const auto& c : cases) {
+        doc.SetTitle("vu"); // set by the machinery before the new step
+        host.defaultNameInRecentFiles = c.inRecentFiles;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.GetTitle(), c.title) << c.inRecentFiles;
+    }
+}
+
+TEST_F(DocumentTest, EnableRulesAtTheEndsOfTheRange) {
+    const struct {
+        DiaryDate date;
+        bool prevDay, nextDay, prevYear, nextYear;
+    } cases[] = {
+        {{1900, 1, 1}, false, true, false, true},
+        {{1900, 12, 31}, true, true, false, true},
+        {{1901, 1, 1}, true, true, true, true},
+        {{2999, 12, 31}, true, true, true, true},
+        {{3000, 1, 1}, true, true, true, false},
+        {{3000, 12, 31}, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        JumpTo(c.date);
+        SCOPED_TRACE(testing::PrintToString(c.date));
+        EXPECT_EQ(Enabled(cmd::PrevDay), c.prevDay);
+        EXPECT_EQ(Enabled(cmd::NextDay), c.nextDay);
+        EXPECT_EQ(Enabled(cmd::PrevYear), c.prevYear);
+        EXPECT_EQ(Enabled(cmd::NextYear), c.nextYear);
+        EXPECT_TRUE(Enabled(cmd::GoToday));
+    }
+}
+
+TEST_F(DocumentTest, PreviousYearIsDisabledOnEveryDayOf1900) {
+    JumpTo({1900, 1, 1});
+    for (DaySlot s = 0; s <= kLastSlot; ++s) {
+        ASSERT_EQ(doc.year, 1900);
+        ASSERT_EQ(doc.slot, s);
+        EXPECT_FALSE(Enabled(cmd::PrevYear)) << s;
+        EXPECT_EQ(Enabled(cmd::PrevDay), s != 0) << s;
+        EXPECT_TRUE(Enabled(cmd::NextYear)) << s;
+        doc.OnCommand(cmd::NextDay);
+    }
+    EXPECT_EQ(Shown(), (DiaryDate{1901, 1, 1}));
+    EXPECT_TRUE(Enabled(cmd::PrevYear));
+}
+
+TEST_F(DocumentTest, NextYearIsDisabledOnEveryDayOf3000) {
+    JumpTo({3000, 12, 31});
+    for (int s = kLastSlot; s >= 0; --s) {
+        ASSERT_EQ(doc.year, 3000);
+        ASSERT_EQ(doc.slot, s);
+        EXPECT_FALSE(Enabled(cmd::NextYear)) << s;
+        EXPECT_EQ(Enabled(cmd::NextDay), s != kLastSlot) << s;
+        EXPECT_TRUE(Enabled(cmd::PrevYear)) << s;
+        doc.OnCommand(cmd::PrevDay);
+    }
+    EXPECT_EQ(Shown(), (DiaryDate{2999, 12, 31}));
+    EXPECT_TRUE(Enabled(cmd::NextYear));
+}
+
+TEST_F(DocumentTest, ADisabledStepLeavesTheDateWhereItIs) {
+    JumpTo({3000, 12, 31});
+    host.hints.clear();
+    EXPECT_TRUE(doc.OnCommand(cmd::NextDay));
+    EXPECT_TRUE(doc.OnCommand(cmd::NextYear));
+    EXPECT_EQ(Shown(), (DiaryDate{3000, 12, 31}));
+    EXPECT_TRUE(host.hints.empty());
+}
+
+TEST_F(DocumentTest, StepsWalkAllSlotsIncluding29FebruaryOfCommonYears) {
+    const struct {
+        DiaryDate from;
+        unsigned command;
+        DiaryDate to;
+        bool writable;
+    } cases[] = {
+        {{2025, 3, 1}, cmd::PrevDay, {2025, 2, 29}, false},
+        {{2025, 2, 28}, cmd::NextDay, {2025, 2, 29}, false},
+        {{2024, 2, 29}, cmd::NextYear, {2025, 2, 29}, false},
+        {{2024, 2, 29}, cmd::PrevYear, {2023, 2, 29}, false},
+        {{2000, 2, 28}, cmd::NextDay, {2000, 2, 29}, true},
+        {{1900, 2, 28}, cmd::NextDay, {1900, 2, 29}, false},
+        {{2025, 2, 29}, cmd::NextDay, {2025, 3, 1}, true},
+        {{2025, 12, 31}, cmd::NextDay, {2026, 1, 1}, true},
+        {{2026, 1, 1}, cmd::PrevDay, {2025, 12, 31}, true},
+    };
+    for (const auto& c : cases) {
+        GoTo(c.from);
+        host.hints.clear();
+        EXPECT_TRUE(doc.OnCommand(c.command));
+        SCOPED_TRACE(testing::PrintToString(c.from) + " -> " + testing::PrintToString(c.to));
+        EXPECT_EQ(Shown(), c.to);
+        EXPECT_EQ(doc.slot, GetDaySlot(c.to.month, c.to.day));
+        ASSERT_TRUE(doc.entries[0]);
+        EXPECT_EQ(doc.entries[0]->writable, c.writable);
+        EXPECT_EQ(doc.entries[0]->weekday == 0, !c.writable);
+        EXPECT_EQ(host.hints, std::vector<unsigned>{0});
+    }
+}
+
+TEST_F(DocumentTest, PreviousDayFrom1MarchOfACommonYearPassesThe29th) {
+    JumpTo({2025, 3, 1});
+    doc.OnCommand(cmd::PrevDay);
+    EXPECT_EQ(Shown(), (DiaryDate{2025, 2, 29}));
+    EXPECT_FALSE(doc.entries[0]->writable);
+    doc.OnCommand(cmd::PrevDay);
+    EXPECT_EQ(Shown(), (DiaryDate{2025, 2, 28}));
+    EXPECT_TRUE(doc.entries[0]->writable);
+}
+
+TEST_F(DocumentTest, PastYearsAreNeverWritable) {
+    JumpTo({2024, 2, 29});
+    doc.OnCommand(cmd::NextYear);
+    doc.OnCommand(cmd::NextYear);
+    doc.OnCommand(cmd::NextYear);
+    doc.OnCommand(cmd::NextYear); // 2028-02-29: the years before are 2027 and 2026
+    ASSERT_EQ(Shown(), (DiaryDate{2028, 2, 29}));
+    EXPECT_TRUE(doc.entries[0]->writable);
+    EXPECT_FALSE(doc.entries[1]->writable);
+    EXPECT_FALSE(doc.entries[2]->writable);
+    JumpTo({2026, 6, 1});
+    EXPECT_FALSE(doc.entries[1]->writable);
+    EXPECT_FALSE(doc.entries[2]->writable);
+}
+
+TEST_F(DocumentTest, TodayCommandComesBackToToday) {
+    EXPECT_FALSE(Enabled(cmd::GoToday));
+    JumpTo({1999, 9, 9});
+    EXPECT_TRUE(Enabled(cmd::GoToday));
+    host.hints.clear();
+    doc.OnCommand(cmd::GoToday);
+    EXPECT_EQ(Shown(), kToday);
+    EXPECT_EQ(host.hints, std::vector<unsigned>{0});
+    EXPECT_FALSE(Enabled(cmd::GoToday));
+}
+
+TEST_F(DocumentTest, JumpStartsAtTodayAndTakesOnlyExistingDates) {
+    JumpTo({1999, 9, 9});
+    EXPECT_EQ(host.jumpPresets.back(), kToday);
+    JumpTo({2005, 5, 5});
+    EXPECT_EQ(host.jumpPresets.back(), kToday); // not the day shown
+    host.hints.clear();
+    const std::optional<DiaryDate> refused[] = {std::nullopt, DiaryDate{1999, 2, 29},
+                                                DiaryDate{3001, 1, 1}};
+    for (const auto& answer : refused) {
+        host.jumpAnswer = answer;
+        EXPECT_TRUE(Enabled(cmd::Jump));
+        EXPECT_TRUE(doc.OnCommand(cmd::Jump));
+        EXPECT_EQ(Shown(), (DiaryDate{2005, 5, 5}));
+    }
+    EXPECT_TRUE(host.hints.empty());
+}
+
+// --- written days ------------------------------------------------------------
+
+TEST_F(DocumentTest, WrittenDayCommandsAreDisabledInANewDiary) {
+    EXPECT_FALSE(Enabled(cmd::PrevWrittenDay));
+    EXPECT_FALSE(Enabled(cmd::NextWrittenDay));
+}
+
+TEST_F(DocumentTest, WrittenDayCommandsFindTextsAndMarksOnlyDays) {
+    JumpTo({2026, 3, 10});
+    ASSERT_TRUE(doc.SetWeather(3)); // a day with a mark and no text
+    JumpTo({2026, 5, 1});
+    host.Type("text");
+    JumpTo({2026, 4, 1});
+    ASSERT_EQ(StoredText({2026, 5, 1}), "text");
+
+    EXPECT_TRUE(Enabled(cmd::PrevWrittenDay));
+    doc.OnCommand(cmd::PrevWrittenDay);
+    EXPECT_EQ(Shown(), (DiaryDate{2026, 3, 10}));
+    EXPECT_EQ(doc.entries[0]->weather, 3);
+    EXPECT_FALSE(Enabled(cmd::PrevWrittenDay));
+
+    EXPECT_TRUE(Enabled(cmd::NextWrittenDay));
+    doc.OnCommand(cmd::NextWrittenDay);
+    EXPECT_EQ(Shown(), (DiaryDate{2026, 5, 1}));
+    EXPECT_EQ(host.edit.text, "text");
+    EXPECT_FALSE(Enabled(cmd::NextWrittenDay));
+    EXPECT_TRUE(Enabled(cmd::PrevWrittenDay));
+}
+
+TEST_F(DocumentTest, WrittenDaysBeyond3000AreNotOffered) {
+    // An entry the store can hold but the diary cannot show.
+    auto late = doc.store->GetEntry(3050, 1, 1);
+    ASSERT_TRUE(doc.store->WriteEntryText(*late, "late"));
+    JumpTo({3000, 6, 1});
+    EXPECT_FALSE(Enabled(cmd::NextWrittenDay));
+    doc.OnCommand(cmd::NextWrittenDay);
+    EXPECT_EQ(Shown(), (DiaryDate{3000, 6, 1}));
+}
+
+// --- editing -------------------------------------------------------------------
+
+TEST_F(DocumentTest, CommitStoresTheTextOnlyWhenTheEditReportsAChange) {
+    const std::string japanese = Utf8ToCp932("今日は晴れ");
+    const struct {
+        DiaryDate date;
+        bool changed;
+        bool stored;
+    } cases[] = {
+        {{2026, 4, 4}, false, false},
+        {{2026, 4, 5}, true, true},
+        {{2025, 2, 29}, true, false}, // a day that does not exist takes no text
+    };
+    for (const auto& c : cases) {
+        GoTo(c.date);
+        ASSERT_TRUE(doc.OnSaveDocument(dir.File("commit.DYR")));
+        ASSERT_FALSE(doc.IsModified());
+        host.edit.text = japanese;
+        host.editModified = c.changed;
+        doc.OnCommand(cmd::NextDay);
+        SCOPED_TRACE(testing::PrintToString(c.date));
+        EXPECT_EQ(StoredText(c.date), c.stored ? japanese : "");
+        EXPECT_EQ(doc.IsModified(), c.stored);
+    }
+}
+
+TEST_F(DocumentTest, ATextThatCannotBeStoredKeepsTheDateAndTheEdit) {
+    JumpTo({2026, 4, 5});
+    host.Type("kept");
+    struct Faults {
+        Faults() { FileFaults::Arm(1, FileFaults::Kind::DiskFull, true); }
+        ~Faults() { FileFaults::Disarm(); }
+    };
+    {
+        Faults diskFull;
+        EXPECT_TRUE(doc.OnCommand(cmd::NextDay));
+    }
+    EXPECT_FALSE(sink.ids.empty());
+    EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 5}));
+    EXPECT_EQ(host.edit.text, "kept");
+    EXPECT_TRUE(doc.IsModified());
+
+    doc.OnCommand(cmd::NextDay); // the disk has room again
+    EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 6}));
+    EXPECT_EQ(StoredText({2026, 4, 5}), "kept");
+}
+
+TEST_F(DocumentTest, MarksGoToTheCurrentYearOfExistingDaysOnly) {
+    GoTo({2025, 2, 29});
+    EXPECT_FALSE(doc.SetWeather(1));
+    EXPECT_FALSE(doc.SetFeeling(1));
+    EXPECT_FALSE(doc.IsModified());
+
+    JumpTo({2025, 2, 28});
+    EXPECT_FALSE(doc.SetWeather(kMarkCount + 1));
+    EXPECT_TRUE(doc.SetWeather(kMarkCount));
+    EXPECT_TRUE(doc.SetFeeling(5));
+    EXPECT_TRUE(doc.IsModified());
+    JumpTo({2026, 1, 1});
+    JumpTo({2025, 2, 28});
+    EXPECT_EQ(doc.entries[0]->weather, kMarkCount);
+    EXPECT_EQ(doc.entries[0]->feeling, 5);
+}
+
+// --- saving and quitting ---------------------------------------------------------
+
+TEST_F(DocumentTest, SaveStoresTheEditFirstAndClearsTheFlag) {
+    host.Type("saved with the file");
+    const std::string path = SaveAs("save.DYR");
+    EXPECT_FALSE(doc.IsModified());
+    doc.DeleteContents(); // lets go of the file
+    CDiaryFile reopened(KIND_DIARY);
+    ASSERT_TRUE(reopened.Open(path, true));
+    auto entry = reopened.GetEntry(kToday.year, kToday.month, kToday.day);
+    ASSERT_NE(entry->headBlock, 0);
+    EXPECT_EQ(reopened.ReadEntryText(entry->headBlock).value_or(""), "saved with the file");
+}
+
+TEST_F(DocumentTest, SaveAndQuit) {
+    const struct {
+        bool modified;
+        bool saved;
+        Answer quitAnyway;
+        int frameworkSaves;
+        bool asked;
+        int closeRequests;
+    } cases[] = {
+        {false, true, Answer::No, 0, false, 1},
+        {true, true, Answer::No, 1, false, 1},
+        {true, false, Answer::Yes, 1, true, 1},
+        {true, false, Answer::No, 1, true, 0},
+    };
+    for (const auto& c : cases) {
+        FakeHost fresh(dir);
+        CKoyoDoc quitting(fresh);
+        ASSERT_TRUE(quitting.OnNewDocument());
+        quitting.SetModifiedFlag(c.modified);
+        fresh.frameworkSaveResult = c.saved;
+        sink.Clear();
+        if (c.asked)
+            sink.QueueAnswer(c.quitAnyway);
+        EXPECT_TRUE(quitting.OnCommand(cmd::SaveAndQuit));
+        SCOPED_TRACE(testing::Message() << c.modified << c.saved);
+        EXPECT_EQ(fresh.frameworkSaves, c.frameworkSaves);
+        EXPECT_EQ(sink.Saw(ids::ExitWithoutSave), c.asked);
+        EXPECT_EQ(fresh.closeRequests, c.closeRequests);
+    }
+}
+
+TEST_F(DocumentTest, ForcedBackupNeedsASavedDiaryAndABackupFolder) {
+    host.options.m_bIsBackUp = 1;
+    host.options.m_strBackUpDir = dir.File("backup");
+    EXPECT_FALSE(Enabled(cmd::ForcedBackup)); // untitled
+    SaveAs("backup.DYR");
+    EXPECT_TRUE(Enabled(cmd::ForcedBackup));
+
+    host.options.m_bIsBackUp = 0;
+    EXPECT_FALSE(Enabled(cmd::ForcedBackup));
+    host.options.m_bIsBackUp = 1;
+    host.options.m_strBackUpDir.clear();
+    EXPECT_FALSE(Enabled(cmd::ForcedBackup));
+    host.options.m_strBackUpDir = dir.File("backup");
+
+    doc.store->readOnly = true;
+    EXPECT_FALSE(Enabled(cmd::ForcedBackup));
+    doc.store->readOnly = false;
+}
+
+TEST_F(DocumentTest, ForcedBackupSavesEvenWithoutChanges) {
+    host.options.m_bIsBackUp = 1;
+    host.options.m_strBackUpDir = dir.File("backup");
+    const std::string path = SaveAs("force.DYR");
+    const int saves = doc.store->saveCount;
+    ASSERT_TRUE(doc.OnSaveDocument(path)); // nothing changed: nothing written
+    EXPECT_EQ(doc.store->saveCount, saves);
+    EXPECT_TRUE(doc.OnCommand(cmd::ForcedBackup));
+    EXPECT_EQ(doc.store->saveCount, saves + 1);
+    EXPECT_EQ(doc.store->path, path);
+}
+
+TEST_F(DocumentTest, WindowsNotBuiltYetAreDisabled) {
+    for (unsigned id : {cmd::Password, cmd::Anniversary, cmd::EntryList, cmd::EditFind}) {
+        EXPECT_FALSE(Enabled(id)) << id;
+        EXPECT_TRUE(doc.OnCommand(id)) << id;
+    }
+    EXPECT_TRUE(Enabled(cmd::SaveAndQuit));
+    // Saving and opening belong to the machinery.
+    CommandState state;
+    EXPECT_FALSE(doc.OnUpdateCommand(cmd::FileSave, state));
+    EXPECT_FALSE(doc.OnCommand(cmd::FileOpen));
+}
+
+// --- opening -------------------------------------------------------------------
+
+class DocumentOpenTest : public DocumentTest {
+protected:
+    // A saved diary with a text on a day long ago; the document then holds
+    // a new diary, so the file is free to be opened.
+    std::string MakeDiary() {
+        JumpTo({2001, 5, 5});
+        host.Type("long ago");
+        std::string path = SaveAs("open.DYR");
+        EXPECT_TRUE(doc.OnNewDocument());
+        return path;
+    }
+
+    // The document shows a changed diary: the one a refused open must keep.
+    void ShowChangedDiary() {
+        JumpTo({2010, 7, 7});
+        host.Type("unsaved");
+        doc.OnCommand(cmd::NextDay);
+        ASSERT_TRUE(doc.IsModified());
+        sink.Clear();
+    }
+};
+
+TEST_F(DocumentOpenTest, OpeningAlwaysShowsToday) {
+    const std::string path = MakeDiary();
+    JumpTo({1950, 1, 1});
+    host.hints.clear();
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(Shown(), kToday);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(host.hints, std::vector<unsigned>{0});
+    EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
+    EXPECT_FALSE(doc.store->untitled);
+}
+
+TEST_F(DocumentOpenTest, RefusedFilesLeaveTheCurrentDiaryUntouched) {
+    test::WriteAll(dir.File("MYANIV.TXT"), ".@1/1\r\nNew year\r\n");
+    {
+        CDiaryFile anniversaries(KIND_ANNIV);
+        ASSERT_TRUE(anniversaries.Create());
+        ASSERT_TRUE(anniversaries.Save(dir.File("MYANIV.365"), false, false));
+    }
+    const struct {
+        const char* name;
+        unsigned message;
+    } cases[] = {
+        {"MYANIV.TXT", ids::OldAnnivAsDiary},
+        {"MYANIV.365", ids::AnnivAsDiary},
+        {"missing.DYR", ids::FileErrorNone + static_cast<unsigned>(FileCause::FileNotFound)},
+    };
+    ShowChangedDiary();
+    const CDiaryFile* before = doc.store.get();
+    host.options.m_bViewStyle1 = 0;
+    for (const auto& c : cases) {
+        sink.Clear();
+        EXPECT_FALSE(doc.OnOpenDocument(dir.File(c.name)));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sink.ids, std::vector<unsigned>{c.message});
+        EXPECT_NE(sink.texts.back().find(c.name), std::string::npos);
+        EXPECT_EQ(doc.store.get(), before);
+        EXPECT_EQ(Shown(), (DiaryDate{2010, 7, 8}));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(StoredText({2010, 7, 7}), "unsaved");
+        EXPECT_EQ(host.options.m_bViewStyle1, 0);
+    }
+}
+
+TEST_F(DocumentOpenTest, ADiaryThatFailsToLoadLeavesAnEmptyModifiedDocument) {
+    // An old text diary passes the check but cannot be loaded yet.
+    test::WriteAll(dir.File("OLD.DYR"), Utf8ToCp932("百葉記KOYO 1.0\r\n1999/1/1\r\ntext\r\n"));
+    ShowChangedDiary();
+    EXPECT_FALSE(doc.OnOpenDocument(dir.File("OLD.DYR")));
+    EXPECT_TRUE(sink.Saw(ids::NotKoyoFile));
+    EXPECT_FALSE(doc.store);
+    for (const auto& entry : doc.entries)
+        EXPECT_FALSE(entry);
+    EXPECT_TRUE(doc.IsModified());
+    // Nothing to move in until the machinery puts a new diary in place.
+    EXPECT_FALSE(Enabled(cmd::NextDay));
+    EXPECT_FALSE(Enabled(cmd::ForcedBackup));
+    EXPECT_FALSE(doc.OnSaveDocument(dir.File("none.DYR")));
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(Shown(), kToday);
+}
+
+TEST_F(DocumentOpenTest, EveryOpenUsesUpTheSkippedPasswordQuestion) {
+    const std::string path = MakeDiary();
+    host.options.m_bViewStyle1 = 0;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(host.options.m_bViewStyle1, 1);
+    EXPECT_EQ(host.settings.GetProfileInt("Identify", "ViewStyle1", -1), 1);
+}
+
+} // namespace

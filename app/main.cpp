@@ -1,10 +1,25 @@
+#include "app/CKoyoApp.h"
+#include "framework/QSettingsStore.h"
+#include "framework/SingleInstance.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("百葉記"));
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quillory"));
+    QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));
+    QStringList arguments = QApplication::arguments().mid(1);
+
+    koyo::SingleInstance instance;
+    if (instance.HandOver(arguments.value(0)))
+        return 0; // the running program took the diary
+
+    koyo::QSettingsStore settings;
+    koyo::CKoyoApp app(settings);
+    instance.Listen([&app](const QString& path) { app.OpenHandedOver(path); });
+    if (!app.InitInstance(arguments))
+        return 1;
+    int code = QApplication::exec();
+    app.ExitInstance();
+    return code;
 }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "features/BevelStrokes.h"
+#include "framework/CommandTarget.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPainter;
+
+namespace koyo {
+
+class CDiaryEntry;
+class CEntryEdit;
+class CKoyoDoc;
+class COptionData;
+class SharedResources;
+
+// What every pane works with: the shared drawing resources, the
+// application's option data and the filter that lets the accelerator keys
+// through the edit controls (may be null).
+struct PaneContext {
+    SharedResources& resources;
+    COptionData& options;
+    QObject* editFilter = nullptr;
+};
+
+// One pane of the multi-year page: the diary entry of one year for the
+// document's current month and day. It shows the year, the weekday, the
+// holiday name, the weather and feeling marks (framed) and the entry text.
+// The pane keeps no diary data: every update reads the document's record
+// again. Past years' panes are read-only.
+class CDayView : public QWidget, public CommandTarget {
+    Q_OBJECT
+
+public:
+    // nIndex: which of the document's three records the pane shows (years Y,
+    // Y - 1, Y - 2); nTop: the top offset of every control.
+    CDayView(const PaneContext& context, int nIndex, int nTop, QWidget* parent = nullptr);
+    ~CDayView() override;
+
+    // The document whose record the pane shows; null for none.
+    void SetDocument(CKoyoDoc* document) { m_pDoc = document; }
+
+    // The first update after a diary was created or opened.
+    virtual void OnInitialUpdate();
+    // Refreshes fonts (hint bits 0x0008 entry font, 0x0010 weekday language)
+    // and every content from the document; hint 0 after a date change.
+    virtual void OnUpdate(unsigned hint);
+
+    // The edit of the entry text, which the document reads and the store fills.
+    CEntryEdit* Edit() const { return m_edit; }
+    int Index() const { return m_nIndex; }
+
+    // The editing commands copy, cut, paste and undo, acting on the edit
+    // while it has the keyboard focus and disabled otherwise.
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(unsigned id, CommandState& state) override;
+
+protected:
+    // Draws the pane's frames; derived panes add theirs.
+    virtual void OnDraw(QPainter& painter);
+    // A bevelled frame n pixels thick around a rectangle of the pane.
+    void Draw3dFrame(QPainter& painter, BevelStyle style, const PixelRect& r, int n) const;
+    // Draw3dFrame around a child control.
+    void FrameControl(QPainter& painter, BevelStyle style, const QWidget* control, int n) const;
+    // Shows mark n (0..12) of a kind (0 weather, 1 feeling) in its label.
+    void ShowMark(int kind, int n);
+    // The document's record of this pane, or null.
+    const CDiaryEntry* Record() const;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    const int m_nIndex;
+    const int m_nTop;
+    SharedResources& m_resources;
+    COptionData& m_options;
+    CKoyoDoc* m_pDoc = nullptr;
+
+    QLabel* m_stYear;
+    QLabel* m_stWeek;
+    QLabel* m_stHoliday;
+    QLabel* m_stWeather;
+    QLabel* m_stFeeling;
+    CEntryEdit* m_edit;
+
+private:
+    void CreateControls(QObject* editFilter);
+    void ApplyEntryFont();
+    void ApplyWeekFont();
+    void ShowRecord(const CDiaryEntry& rec);
+    void ApplyLabelColours(const CDiaryEntry& rec);
+    void OnEntryChange();
+    bool EditHasFocus() const;
+    bool IsEditCommandEnabled(unsigned id) const;
+};
+
+} // namespace koyo

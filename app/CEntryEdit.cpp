@@ -1,0 +1,119 @@
+#include "app/CEntryEdit.h"
+
+#include "framework/Messages.h"
+#include "framework/QtText.h"
+#include "store/DiaryEntry.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+namespace koyo {
+namespace {
+
+// The text a key inserts in a plain-text edit, or a null string for a key
+// that inserts nothing (moves, deletions, shortcuts).
+QString TypedText(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return QStringLiteral("\n");
+    const QString text = event.text();
+    if (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t')))
+        return text;
+    return {};
+}
+
+} // namespace
+
+CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
+    // Lines wrap at the edge; only the vertical scroll bar, always shown.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_loading)
+            emit EntryChanged();
+    });
+}
+
+std::string CEntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }
+
+void CEntryEdit::SetWindowText(const std::string& text) {
+    m_loading = true;
+    setPlainText(ToQString(text)); // also empties the undo history
+    document()->setModified(false);
+    m_loading = false;
+}
+
+void CEntryEdit::SetWritable(bool writable) {
+    setReadOnly(!writable);
+    if (!writable)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QApplication::palette().color(writable ? QPalette::Base
+                                                                            : QPalette::Button));
+    setPalette(colours);
+}
+
+bool CEntryEdit::IsModifiedSinceLoad() const { return document()->isModified(); }
+
+bool CEntryEdit::CanUndo() const { return document()->isUndoAvailable(); }
+
+bool CEntryEdit::Fits(const QString& inserted) const {
+    // A lone CR starts a new line in the edit, as LF does.
+    QString added = inserted;
+    added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    added.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QTextCursor cursor = textCursor();
+    QString result = toPlainText();
+    result.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), added);
+    return ToCp932(result).size() <= m_limit;
+}
+
+bool CEntryEdit::Refuse(const QString& inserted) const {
+    if (inserted.isEmpty() || Fits(inserted))
+        return false;
+    Beep();
+    return true;
+}
+
+bool CEntryEdit::ReplaceSelection(const QString& text) {
+    if (Refuse(text))
+        return false;
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    return true;
+}
+
+void CEntryEdit::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly() && Refuse(TypedText(*event))) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CEntryEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (isReadOnly()) {
+        event->ignore(); // a selectable read-only edit would still take composed text
+        return;
+    }
+    if (Refuse(event->commitString())) {
+        // Drop the composed text but end the composition.
+        QInputMethodEvent ended;
+        QPlainTextEdit::inputMethodEvent(&ended);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void CEntryEdit::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText() && Refuse(source->text()))
+        return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+} // namespace koyo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/TextWindow.h"
+
+#include <QPlainTextEdit>
+
+#include <cstddef>
+
+namespace koyo {
+
+// The multi-line edit of a day's entry text. It holds at most the bytes the
+// diary stores for one entry, counted in CP932 as the text will be saved
+// (line ends as CR LF): typing, input-method text, pasting or dropping that
+// would pass the limit is refused whole with a beep, never cut. It shows and
+// hands over its text in CP932 for the store.
+class CEntryEdit : public QPlainTextEdit, public TextWindow {
+    Q_OBJECT
+
+public:
+    explicit CEntryEdit(QWidget* parent = nullptr);
+
+    // The text in CP932.
+    std::string GetWindowText() const override;
+    // Shows a text from the store: not counted as a change of the user's,
+    // and nothing to undo afterwards.
+    void SetWindowText(const std::string& text) override;
+
+    // Read-only text can still be selected and copied, with the mouse and
+    // the keyboard, and shows on the button face as read-only fields do.
+    void SetWritable(bool writable);
+
+    // Whether the user changed the text since it was last set.
+    bool IsModifiedSinceLoad() const;
+    bool HasSelection() const { return textCursor().hasSelection(); }
+    bool CanUndo() const;
+
+    // Puts text in place of the selection as one step that undo takes back;
+    // false (with a beep) when the result would not fit.
+    bool ReplaceSelection(const QString& text);
+
+    // Whether the text with the selection replaced by inserted fits the limit.
+    bool Fits(const QString& inserted) const;
+    std::size_t Limit() const { return m_limit; }
+
+signals:
+    // The user changed the text (not SetWindowText).
+    void EntryChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Refuses an insertion that would pass the limit; true when refused.
+    bool Refuse(const QString& inserted) const;
+
+    std::size_t m_limit;
+    bool m_loading = false;
+};
+
+} // namespace koyo

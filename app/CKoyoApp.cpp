@@ -1,0 +1,226 @@
+#include "app/CKoyoApp.h"
+
+#include "app/CDayView.h"
+#include "app/CEntryEdit.h"
+#include "app/CJumpDlg.h"
+#include "app/CMainFrame.h"
+#include "app/SharedResources.h"
+#include "document/CKoyoDoc.h"
+#include "framework/AcceleratorFilter.h"
+#include "framework/CommandActions.h"
+#include "framework/CommandIds.h"
+#include "framework/Messages.h"
+#include "framework/SdiController.h"
+#include "framework/StringIds.h"
+#include "framework/WaitCursor.h"
+#include "options/ApplicationFolder.h"
+#include "options/COptionData.h"
+#include "options/OptionChange.h"
+#include "store/File.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <clocale>
+
+namespace koyo {
+namespace {
+
+constexpr const char* kVersion = "0.1.0";
+
+// Option groups whose change the panes show.
+constexpr unsigned kViewChanges = OptionChange::Font | OptionChange::WeekJapan |
+                                  OptionChange::Ticker | OptionChange::Age |
+                                  OptionChange::Holidays | OptionChange::Birthdays;
+
+} // namespace
+
+CKoyoApp::CKoyoApp(SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_settings(settings) {
+    SetMessageSink(&m_messageSink);
+    SetWaitCursorHook(&m_waitCursor);
+}
+
+CKoyoApp::~CKoyoApp() {
+    m_frame.reset(); // the panes go before the document they show
+    SetWaitCursorHook(nullptr);
+    SetMessageSink(nullptr);
+}
+
+bool CKoyoApp::InitInstance(const QStringList& arguments) {
+    // Date stamps and the C library's text functions follow the user's locale.
+    std::setlocale(LC_ALL, "");
+    m_pOptions = std::make_unique<COptionData>(m_settings, ResolveApplicationFolder());
+    m_pOptions->LoadAll();
+    m_recentFiles.Load(m_settings);
+    m_pDoc = std::make_unique<CKoyoDoc>(*this);
+    m_sdi = std::make_unique<SdiController>(*m_pDoc, m_dialogs, m_recentFiles);
+    m_resources = std::make_unique<SharedResources>(*m_pOptions);
+    CreateFrame();
+
+    std::optional<std::string> path = ParseStartCommand(arguments);
+    bool started = path ? m_sdi->OpenPath(*path) : m_sdi->New();
+    if (!started) {
+        ShowText(0, "百葉記を終了します。", MessageIcon::Information);
+        return false;
+    }
+    ShowTitle();
+    m_frame->show();
+    return true;
+}
+
+void CKoyoApp::ExitInstance() {
+    m_frame.reset();
+    m_panes = {};
+    m_resources.reset();
+    m_pOptions.reset();
+    m_recentFiles.Save(m_settings);
+}
+
+// A diary named on the command line; else the diary used last, when it still
+// exists and may be written; else none (a new diary).
+std::optional<std::string> CKoyoApp::ParseStartCommand(const QStringList& arguments) const {
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            return QFileInfo(argument).absoluteFilePath().toStdString();
+    }
+    if (!m_recentFiles.IsEmpty()) {
+        const std::string& last = m_recentFiles[0];
+        if (FileExists(last) && IsWritableFile(last))
+            return last;
+    }
+    return std::nullopt;
+}
+
+void CKoyoApp::CreateFrame() {
+    m_actions = std::make_unique<CommandActions>(m_router, m_recentFiles);
+    m_frame = std::make_unique<CMainFrame>(
+        m_settings, [this](int nIndex, int nTop) { return CreatePane(nIndex, nTop); });
+    m_frame->SetBars(m_actions->CreateMenuBar(m_frame.get()),
+                     m_actions->CreateToolBar(m_frame.get()));
+    m_actions->AttachTo(m_frame.get());
+    m_frame->SetCanClose([this] { return m_sdi->CanClose(); });
+    m_dialogs.SetParent(m_frame.get());
+    m_sdi->SetTitleListener([this] { ShowTitle(); });
+
+    m_router.SetTarget(CommandRouter::ActiveView, m_panes[0]);
+    m_router.SetTarget(CommandRouter::Document, m_pDoc.get());
+    m_router.SetTarget(CommandRouter::Frame, m_frame.get());
+    m_router.SetTarget(CommandRouter::Application, this);
+    // The pane the user works in is the active view: the one holding the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (CDayView* pane : m_panes)
+            if (pane && now && pane->isAncestorOf(now))
+                m_router.SetTarget(CommandRouter::ActiveView, pane);
+    });
+}
+
+QWidget* CKoyoApp::CreatePane(int nIndex, int nTop) {
+    PaneContext context{*m_resources, *m_pOptions, m_actions->Filter()};
+    auto* pane = new CDayView(context, nIndex, nTop);
+    pane->SetDocument(m_pDoc.get());
+    connect(pane->Edit(), &CEntryEdit::EntryChanged, this,
+            [this] { m_pDoc->SetModifiedFlag(true); });
+    m_panes[static_cast<std::size_t>(nIndex)] = pane;
+    return pane;
+}
+
+void CKoyoApp::ShowTitle() {
+    if (m_frame)
+        m_frame->SetDocumentTitle(QString::fromStdString(m_pDoc->GetTitle()));
+}
+
+void CKoyoApp::OpenHandedOver(const QString& path) {
+    if (!path.isEmpty())
+        m_sdi->OpenPath(path.toStdString());
+    if (m_frame) {
+        m_frame->showNormal();
+        m_frame->raise();
+        m_frame->activateWindow();
+    }
+}
+
+void CKoyoApp::OpenOptions(int) {
+    if (m_pDoc)
+        m_pDoc->CommitEdit();
+}
+
+void CKoyoApp::ApplyOptions(unsigned changes, const COptionData& edited) {
+    m_pOptions->CopyFrom(edited);
+    m_pOptions->SaveSettings(changes);
+    if (changes & OptionChange::Font)
+        m_resources->CreateEntryFont(*m_pOptions);
+    if (m_pOptions->m_bIsBirth && (changes & OptionChange::Birthdays))
+        changes |= OptionChange::Ticker;
+    if (changes & kViewChanges)
+        UpdateAllViews(changes);
+}
+
+bool CKoyoApp::OnCommand(unsigned id) {
+    switch (id) {
+    case cmd::AppAbout:
+        OnAppAbout();
+        return true;
+    case cmd::BackupSettings:
+        OpenOptions(1);
+        return true;
+    case cmd::AppExit:
+        m_frame->close();
+        return true;
+    default:
+        return m_sdi->OnCommand(id);
+    }
+}
+
+bool CKoyoApp::OnUpdateCommand(unsigned id, CommandState& state) {
+    switch (id) {
+    case cmd::AppAbout:
+    case cmd::AppExit:
+        state.enabled = true;
+        return true;
+    case cmd::BackupSettings:
+        state.enabled = false; // the options sheet is not built yet
+        return true;
+    default:
+        return m_sdi->OnUpdateCommand(id, state);
+    }
+}
+
+void CKoyoApp::OnAppAbout() {
+    QMessageBox::about(
+        m_frame.get(), QStringLiteral("バージョン情報"),
+        QStringLiteral("<p><b>百葉記 KOYO</b>　バージョン %1</p>"
+                       "<p>同じ月日の３年分を一度に見られる日記です。</p>"
+                       "<p>日記は、あなたのコンピュータの中だけに保存されます。</p>")
+            .arg(QString::fromLatin1(kVersion)));
+}
+
+void CKoyoApp::UpdateAllViews(unsigned hint) {
+    for (CDayView* pane : m_panes)
+        if (pane)
+            pane->OnUpdate(hint);
+}
+
+TextWindow* CKoyoApp::TodayEdit() { return m_panes[0] ? m_panes[0]->Edit() : nullptr; }
+
+bool CKoyoApp::TodayEditModified() const {
+    return m_panes[0] && m_panes[0]->Edit()->IsModifiedSinceLoad();
+}
+
+std::optional<DiaryDate> CKoyoApp::AskJumpDate(const DiaryDate& preset) {
+    return CJumpDlg::Ask(m_frame.get(), preset);
+}
+
+bool CKoyoApp::SaveThroughFramework() { return m_sdi->Save(); }
+
+void CKoyoApp::PostClose() {
+    QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CKoyoApp::IsDefaultNameInRecentFiles() const { return m_recentFiles.ContainsDefaultName(); }
+
+COptionData& CKoyoApp::Options() { return *m_pOptions; }
+
+} // namespace koyo

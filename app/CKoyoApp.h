@@ -1,0 +1,100 @@
+#pragma once
+
+#include "document/DocumentHost.h"
+#include "framework/CommandRouter.h"
+#include "framework/CommandTarget.h"
+#include "framework/QtFileDialogs.h"
+#include "framework/QtMessageSink.h"
+#include "framework/QtWaitCursor.h"
+#include "framework/RecentFileList.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+class CMainFrame;
+
+namespace koyo {
+
+class CDayView;
+class CKoyoDoc;
+class COptionData;
+class CommandActions;
+class SdiController;
+class SettingsStore;
+class SharedResources;
+
+// The application: starts a run (settings, option data, recent files, the
+// document, shared resources, the main window and the first diary), routes
+// the application's own commands, and ends the run. It is also the
+// document's host: the only way the document reaches views and dialogs.
+class CKoyoApp : public QObject, public CommandTarget, public DocumentHost {
+    Q_OBJECT
+
+public:
+    // settings: where the single settings live (the user's QSettings in the
+    // program, a temporary file in tests).
+    explicit CKoyoApp(SettingsStore& settings, QObject* parent = nullptr);
+    ~CKoyoApp() override;
+
+    // Start-up; false ends the process at once (a message was shown).
+    // arguments: the command line without the program name.
+    bool InitInstance(const QStringList& arguments);
+    // End of the run, after the main window closed.
+    void ExitInstance();
+
+    // Opens a diary handed over by a second start of the program.
+    void OpenHandedOver(const QString& path);
+
+    CMainFrame* Frame() const { return m_frame.get(); }
+    CKoyoDoc* Document() const { return m_pDoc.get(); }
+    SdiController* Sdi() const { return m_sdi.get(); }
+    CommandActions* Actions() const { return m_actions.get(); }
+
+    // Stores the text being edited, then opens the options sheet at a page
+    // (0 to 6). The sheet is built later; until then nothing is shown.
+    void OpenOptions(int page);
+    // Takes over an edited copy of the option data and saves what changed.
+    void ApplyOptions(unsigned changes, const COptionData& edited);
+
+    // CommandTarget: the About box, the backup settings and exit.
+    bool OnCommand(unsigned id) override;
+    bool OnUpdateCommand(unsigned id, CommandState& state) override;
+
+    // DocumentHost
+    void UpdateAllViews(unsigned hint) override;
+    TextWindow* TodayEdit() override;
+    bool TodayEditModified() const override;
+    std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) override;
+    bool SaveThroughFramework() override;
+    void PostClose() override;
+    bool IsDefaultNameInRecentFiles() const override;
+    COptionData& Options() override;
+
+private:
+    std::optional<std::string> ParseStartCommand(const QStringList& arguments) const;
+    void CreateFrame();
+    QWidget* CreatePane(int nIndex, int nTop);
+    void ShowTitle();
+    void OnAppAbout();
+
+    SettingsStore& m_settings;
+    QtMessageSink m_messageSink;
+    QtWaitCursor m_waitCursor;
+    std::unique_ptr<COptionData> m_pOptions;
+    RecentFileList m_recentFiles;
+    std::unique_ptr<SharedResources> m_resources;
+    QtFileDialogs m_dialogs;
+    CommandRouter m_router;
+    std::unique_ptr<CKoyoDoc> m_pDoc;
+    std::unique_ptr<SdiController> m_sdi;
+    std::unique_ptr<CommandActions> m_actions;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::array<CDayView*, 3> m_panes{};
+};
+
+} // namespace koyo

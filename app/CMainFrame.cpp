@@ -1,0 +1,280 @@
+#include "app/CMainFrame.h"
+
+#include "app/RowSplitter.h"
+#include "features/FramePlacement.h"
+#include "features/RowLayout.h"
+#include "framework/CommandIds.h"
+#include "framework/DocTemplate.h"
+#include "framework/StringIds.h"
+#include "framework/StringTable.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kTodayTop = 28; // the today pane's strip above its controls
+// The rows as the frame first creates them, before any placement applies.
+constexpr koyo::RowHeights kInitialRows{163, 102, 102};
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString Text(unsigned id) { return Text(koyo::LoadString(id)); }
+
+QWidget* MakePlaceholderPane(int nIndex, int) {
+    auto* pane = new QLabel(QString::number(nIndex));
+    pane->setAlignment(Qt::AlignCenter);
+    return pane;
+}
+
+// An indicator pane as wide as the longest text it is meant to show.
+QLabel* MakeIndicatorPane(unsigned sizingTextId, int frameStyle) {
+    auto* pane = new QLabel;
+    pane->setFrameStyle(frameStyle);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(Text(sizingTextId)) +
+                          2 * pane->frameWidth() + pane->fontMetrics().averageCharWidth());
+    return pane;
+}
+
+bool IsShown(const QWidget* bar) { return bar != nullptr && !bar->isHidden(); }
+
+void Toggle(QWidget* bar) { bar->setVisible(bar->isHidden()); }
+
+koyo::FrameRect ToFrameRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// A stored rectangle on a screen that is no longer there moves onto the
+// primary screen, so the window can always be reached.
+QRect KeptOnScreen(const koyo::FrameRect& stored) {
+    const QRect rect(stored.left, stored.top, stored.Width(), stored.Height());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(rect))
+            return rect;
+    }
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return QRect(area.topLeft(), rect.size().boundedTo(area.size()));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(koyo::SettingsStore& settings, const PaneFactory& makePane,
+                       QWidget* parent)
+    : QMainWindow(parent), m_settings(settings) {
+    CreateStatusBar();
+    OnCreateClient(makePane ? makePane : PaneFactory(MakePlaceholderPane));
+}
+
+void CMainFrame::CreateStatusBar() {
+    m_wndStatusBar = new QStatusBar(this);
+    m_statusPanes[0] = new QLabel(Text(koyo::ids::IdleMessage));
+    // Pane 1 becomes a button (the ticker's day), so it stands out.
+    m_statusPanes[1] = MakeIndicatorPane(koyo::ids::Today, QFrame::Panel | QFrame::Raised);
+    m_statusPanes[2] = MakeIndicatorPane(koyo::ids::Birthday, QFrame::NoFrame);
+    // Messages cover pane 0 only; panes 1 and 2 stay visible.
+    m_wndStatusBar->addWidget(m_statusPanes[0], 1);
+    m_wndStatusBar->addPermanentWidget(m_statusPanes[1]);
+    m_wndStatusBar->addPermanentWidget(m_statusPanes[2]);
+    setStatusBar(m_wndStatusBar);
+
+    const QString idle = Text(koyo::ids::IdleMessage);
+    connect(m_wndStatusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
+        if (m_messageHook)
+            m_messageHook(text.isEmpty() || text == idle);
+    });
+}
+
+void CMainFrame::OnCreateClient(const PaneFactory& makePane) {
+    m_wndSplitter = new RowSplitter(this);
+    m_pTodayView = makePane(0, kTodayTop);
+    m_pYearView1 = makePane(1, 0);
+    m_pYearView2 = makePane(2, 0);
+    for (QWidget* pane : {m_pTodayView, m_pYearView1, m_pYearView2})
+        m_wndSplitter->AddRow(pane);
+    m_wndSplitter->SetIdealHeights(kInitialRows);
+    setCentralWidget(m_wndSplitter);
+}
+
+void CMainFrame::SetBars(QMenuBar* menuBar, QToolBar* toolBar) {
+    if (menuBar != nullptr)
+        setMenuBar(menuBar);
+    if (toolBar != nullptr) {
+        toolBar->setMovable(false);
+        toolBar->setFloatable(false);
+        addToolBar(Qt::TopToolBarArea, toolBar);
+        m_wndToolBar = toolBar;
+    }
+}
+
+void CMainFrame::SetDocumentTitle(const QString& title) {
+    setWindowTitle(title + QStringLiteral(" - ") + Text(koyo::doc_template::WindowTitle));
+}
+
+void CMainFrame::SetCanClose(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
+
+void CMainFrame::SetMessageHook(std::function<void(bool)> hook) { m_messageHook = std::move(hook); }
+
+QWidget* CMainFrame::Pane(int row) const {
+    switch (row) {
+    case 0:
+        return m_pTodayView;
+    case 1:
+        return m_pYearView1;
+    case 2:
+        return m_pYearView2;
+    default:
+        return nullptr;
+    }
+}
+
+QLabel* CMainFrame::StatusPane(int index) const {
+    return index >= 0 && index < 3 ? m_statusPanes[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool CMainFrame::OnCommand(unsigned id) {
+    switch (id) {
+    case koyo::cmd::OneYear:
+        ShowYears(1);
+        return true;
+    case koyo::cmd::TwoYears:
+        ShowYears(2);
+        return true;
+    case koyo::cmd::ThreeYears:
+        ShowYears(3);
+        return true;
+    case koyo::cmd::ViewToolbar:
+        if (m_wndToolBar == nullptr)
+            return false;
+        Toggle(m_wndToolBar);
+        return true;
+    case koyo::cmd::ViewStatusBar:
+        Toggle(m_wndStatusBar);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::OnUpdateCommand(unsigned id, koyo::CommandState& state) {
+    switch (id) {
+    case koyo::cmd::OneYear:
+    case koyo::cmd::TwoYears:
+    case koyo::cmd::ThreeYears: {
+        const int years = id == koyo::cmd::OneYear ? 1 : id == koyo::cmd::TwoYears ? 2 : 3;
+        state.enabled = true;
+        state.checked = m_nYears == years;
+        return true;
+    }
+    case koyo::cmd::ViewToolbar:
+        if (m_wndToolBar == nullptr)
+            return false;
+        state.enabled = true;
+        state.checked = IsShown(m_wndToolBar);
+        return true;
+    case koyo::cmd::ViewStatusBar:
+        state.enabled = true;
+        state.checked = IsShown(m_wndStatusBar);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::setVisible(bool visible) {
+    const bool firstShow = visible && m_bFirstShow;
+    if (firstShow) {
+        m_bFirstShow = false;
+        OnFirstShow();
+    }
+    QMainWindow::setVisible(visible);
+    if (firstShow)
+        m_pTodayView->setFocus();
+}
+
+void CMainFrame::OnFirstShow() {
+    if (const std::optional<koyo::FramePlacement> placement = koyo::LoadFramePlacement(m_settings))
+        ApplyPlacement(*placement);
+    else
+        SetDefaultLayout();
+}
+
+void CMainFrame::ApplyPlacement(const koyo::FramePlacement& placement) {
+    const koyo::WindowPlacement& window = placement.window;
+    setGeometry(KeptOnScreen(window.normal));
+    Qt::WindowStates state =
+        windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (window.ShowsMinimized())
+        state |= Qt::WindowMinimized;
+    if (window.ShowsMaximized())
+        state |= Qt::WindowMaximized;
+    setWindowState(state);
+
+    const koyo::PaneStyle& panes = placement.panes;
+    if (m_wndToolBar != nullptr)
+        m_wndToolBar->setVisible(panes.toolBar);
+    m_wndStatusBar->setVisible(panes.statusBar);
+    m_nYears = panes.nYears;
+    // The splitter fits these to its height whenever that changes, so they
+    // hold at the size the window finally gets (maximized, for example).
+    m_wndSplitter->SetIdealHeights(panes.rows);
+}
+
+void CMainFrame::SetDefaultLayout() {
+    // The screen's free area, so the frame starts below a panel at the top.
+    const QRect area = screen()->availableGeometry();
+    const koyo::FrameRect frame = koyo::DefaultFrameRect(area.width(), area.height());
+    resize(frame.Width(), frame.Height());
+    move(area.left() + frame.left, area.top() + frame.top);
+    LayoutNow();
+    const int space = m_wndSplitter->AvailableHeight();
+    m_wndSplitter->SetIdealHeights(koyo::FitRows(koyo::DefaultRowHeights(space), space));
+}
+
+// Lays the bars and the splitter out for the current size at once, also
+// while the window is still hidden, so the splitter knows its height.
+void CMainFrame::LayoutNow() {
+    layout()->invalidate();
+    layout()->activate();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A frame that was never shown has no placement of its own to keep.
+    if (!m_bFirstShow)
+        koyo::SaveFramePlacement(m_settings, CurrentPlacement());
+    if (m_canClose && !m_canClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+koyo::FramePlacement CMainFrame::CurrentPlacement() const {
+    QRect normal = normalGeometry();
+    if (normal.isEmpty())
+        normal = geometry();
+    const Qt::WindowStates state = windowState();
+    koyo::FramePlacement placement;
+    placement.window = koyo::WindowPlacement::Of(ToFrameRect(normal),
+                                                 state.testFlag(Qt::WindowMinimized),
+                                                 state.testFlag(Qt::WindowMaximized));
+    // Without a toolbar there is nothing to hide: the stored choice stays "shown".
+    placement.panes = {m_nYears, m_wndToolBar == nullptr || IsShown(m_wndToolBar),
+                       m_wndSplitter->CurrentHeights(), IsShown(m_wndStatusBar)};
+    return placement;
+}
+
+void CMainFrame::ShowYears(int years) {
+    m_nYears = years;
+    if (const std::optional<koyo::RowHeights> rows =
+            koyo::YearsRows(years, m_wndSplitter->GetRowMetrics()))
+        m_wndSplitter->SetIdealHeights(koyo::FitRows(*rows, m_wndSplitter->AvailableHeight()));
+}

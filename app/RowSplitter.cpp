@@ -1,0 +1,54 @@
+#include "app/RowSplitter.h"
+
+#include <QSplitterHandle>
+
+RowSplitter::RowSplitter(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
+    setChildrenCollapsible(true);
+    connect(this, &QSplitter::splitterMoved, this, [this] { m_ideal = CurrentHeights(); });
+}
+
+void RowSplitter::AddRow(QWidget* pane) {
+    // Only the height given by the frame counts: no size hint of the pane
+    // may keep a row from shrinking to 0. Row 0 alone stretches, so any
+    // pixel QSplitter distributes on its own goes to the current year.
+    QSizePolicy policy = pane->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Ignored);
+    policy.setVerticalStretch(count() == 0 ? 1 : 0);
+    pane->setSizePolicy(policy);
+    addWidget(pane);
+}
+
+void RowSplitter::SetIdealHeights(const koyo::RowHeights& heights) {
+    m_ideal = heights;
+    ApplyIdealHeights();
+}
+
+koyo::RowHeights RowSplitter::CurrentHeights() const {
+    const QList<int> rows = sizes();
+    if (rows.size() < 3)
+        return {};
+    return {rows[0], rows[1], rows[2]};
+}
+
+koyo::RowMetrics RowSplitter::GetRowMetrics() const {
+    return {height(), CurrentHeights()};
+}
+
+int RowSplitter::AvailableHeight() const {
+    int separators = 0;
+    for (int i = 1; i < count(); ++i) {
+        if (!handle(i)->isHidden())
+            separators += handle(i)->sizeHint().height();
+    }
+    return contentsRect().height() - separators;
+}
+
+void RowSplitter::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    ApplyIdealHeights();
+}
+
+void RowSplitter::ApplyIdealHeights() {
+    const koyo::RowHeights rows = koyo::ResizeRows(m_ideal, AvailableHeight());
+    setSizes({rows.h0, rows.h1, rows.h2});
+}

@@ -1,0 +1,164 @@
+#include "app/SharedResources.h"
+
+#include "app/ResourceImages.h"
+#include "options/COptionData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPalette>
+#include <QPixmap>
+#include <QRegularExpression>
+
+namespace koyo {
+namespace {
+
+// The faces the page is designed with, and what stands in for them where
+// they are not installed: metric-compatible or closest shapes Debian ships.
+const QString kTimes = QStringLiteral("Times New Roman");
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+
+const char* const kMarkStems[SharedResources::kMarkKinds] = {"weather", "feeling"};
+const char* const kMarkFilePrefixes[SharedResources::kMarkKinds] = {"KOYOWT", "KOYOFL"};
+
+// The drawing of a mark: weather00 .. weather12, feeling00 .. feeling12.
+QString MarkStem(int kind, int n) {
+    return QString::asprintf("%s%02d", kMarkStems[kind], n);
+}
+
+// A font whose cell (ascent plus descent) is cellHeight pixels high, as the
+// page's sizes are given; the character height is then a little smaller.
+QFont CellFont(const QString& family, int cellHeight, QFont::Weight weight, bool italic) {
+    QFont font(family);
+    font.setWeight(weight);
+    font.setItalic(italic);
+    font.setPixelSize(cellHeight);
+    const QFontMetrics metrics(font);
+    const int cell = metrics.ascent() + metrics.descent();
+    if (cell > 0 && cell != cellHeight)
+        font.setPixelSize(std::max(1, (cellHeight * cellHeight + cell / 2) / cell));
+    return font;
+}
+
+// A mark drawn sharp for normal and double-density screens.
+QIcon MarkIcon(const QString& path) {
+    QIcon icon;
+    for (qreal scale : {1.0, 2.0}) {
+        const QPixmap pixmap = LoadImage(path, scale);
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+SharedResources::SharedResources(const COptionData& options)
+    : m_appFolder(QString::fromStdString(options.m_strAppFolder)) {
+    InstallFontSubstitutions();
+    CreateFonts();
+    CreateEntryFont(options);
+    CreatePensAndBrushes();
+    LoadMarks();
+    LoadMarkNames();
+    LoadHandCursor();
+}
+
+void SharedResources::InstallFontSubstitutions() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(kTimes, {QStringLiteral("Liberation Serif"),
+                                            QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+        QFont::insertSubstitutions(kPGothic, {QStringLiteral("IPAPGothic"),
+                                              QStringLiteral("VL PGothic"),
+                                              QStringLiteral("Noto Sans CJK JP")});
+        QFont::insertSubstitutions(kGothic, {QStringLiteral("IPAGothic"),
+                                             QStringLiteral("VL Gothic"),
+                                             QStringLiteral("Noto Sans Mono CJK JP")});
+        return true;
+    }();
+    (void)installed;
+}
+
+void SharedResources::CreateFonts() {
+    m_fontDate = CellFont(kTimes, 38, QFont::Bold, true);
+    m_fontYear = CellFont(kTimes, 24, QFont::Bold, true);
+    m_fontWeekEn = CellFont(kTimes, 21, QFont::Bold, true);
+    m_fontWeekJa = CellFont(kPGothic, 16, QFont::Bold, false);
+    m_fontSmall = CellFont(kGothic, 12, QFont::Normal, false);
+}
+
+void SharedResources::CreateEntryFont(const COptionData& options) {
+    if (options.m_bIsUseDefault != 0 || options.m_strUseFontName.empty())
+        return;
+    QFont font(QString::fromStdString(options.m_strUseFontName));
+    if (options.m_nUseFontSize > 0) // tenths of a point
+        font.setPointSizeF(options.m_nUseFontSize / 10.0);
+    m_fontEntry = font;
+}
+
+void SharedResources::CreatePensAndBrushes() {
+    const QPalette palette = QApplication::palette();
+    // Button shadow and highlight are the mid-dark and light 3-D edges.
+    m_penShadow = QPen(palette.color(QPalette::Dark), 1);
+    m_penText = QPen(palette.color(QPalette::ButtonText), 1);
+    m_penHighlight = QPen(palette.color(QPalette::Light), 1);
+    m_brText = QBrush(palette.color(QPalette::ButtonText));
+    m_brFace = QBrush(palette.color(QPalette::Button));
+    m_brTeal = QBrush(QColor(0, 128, 128));
+}
+
+QString SharedResources::ImagePath(const QString& name) {
+    return QStringLiteral(":/images/%1.svg").arg(name);
+}
+
+void SharedResources::LoadMarks() {
+    for (int kind = 0; kind < kMarkKinds; ++kind) {
+        auto& icons = kind == 0 ? m_hWeatherIcons : m_hFeelingIcons;
+        icons[0] = MarkIcon(ImagePath(MarkStem(kind, 0)));
+        for (int n = 1; n < kMarks; ++n)
+            icons[n] = LoadMarkIcon(kind, n);
+    }
+}
+
+QIcon SharedResources::LoadMarkIcon(int kind, int n) const {
+    const QString fileName = QString::asprintf("%s%02d.ICO", kMarkFilePrefixes[kind], n);
+    const QString path = QDir(m_appFolder).filePath(fileName);
+    if (QFileInfo::exists(path)) {
+        QImageReader reader(path);
+        const QImage image = reader.read(); // the first icon of the file
+        if (!image.isNull())
+            return QIcon(QPixmap::fromImage(image));
+    }
+    const QIcon drawn = MarkIcon(ImagePath(MarkStem(kind, n)));
+    return drawn.isNull() ? MarkIcons(kind)[0] : drawn;
+}
+
+void SharedResources::LoadMarkNames() {
+    QFile file(QStringLiteral(":/images/marks.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    // One line per mark: "weather NN <name>" or "feeling NN <name>".
+    static const QRegularExpression line(QStringLiteral("^(weather|feeling) (\\d\\d) (.+)$"));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& text : lines) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch())
+            continue;
+        const int kind = match.captured(1) == QLatin1String("weather") ? 0 : 1;
+        const int n = match.captured(2).toInt();
+        if (n < kMarks)
+            m_markNames[kind][n] = match.captured(3).trimmed();
+    }
+}
+
+void SharedResources::LoadHandCursor() {
+    const QPixmap hand = LoadImage(ImagePath(QStringLiteral("cursor-hand")), 1.0);
+    // The hot spot is the fingertip of the 32 x 32 drawing.
+    m_handCursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 5, 1);
+}
+
+} // namespace koyo

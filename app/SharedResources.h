@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QBrush>
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QPen>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace koyo {
+
+class COptionData;
+
+// The drawing resources every pane shares: the fonts of the year, weekday,
+// holiday and date labels, the user's entry font, the pens and brushes of the
+// frames and backgrounds, the weather and feeling marks with their names and
+// the pointing-hand cursor. The application makes one at start-up; the
+// system colours are read then and not followed later.
+class SharedResources {
+public:
+    static constexpr int kMarkKinds = 2; // 0 weather, 1 feeling
+    static constexpr int kMarks = 13;    // 0: not chosen, 1..12
+
+    // Reads the colours from the application's palette, makes the fonts and
+    // loads the marks; the optional mark files are looked up in the options'
+    // application folder.
+    explicit SharedResources(const COptionData& options);
+
+    // Maps the face names the page asks for ("Times New Roman", "ＭＳ Ｐゴシック",
+    // "ＭＳ ゴシック") to fonts a Linux desktop has, where those are missing.
+    // Runs once per process; the constructor calls it.
+    static void InstallFontSubstitutions();
+
+    // Makes the entry font again from the settings, when the user chose one
+    // (not the standard font and a face name given); otherwise it stays as it
+    // was.
+    void CreateEntryFont(const COptionData& options);
+
+    // The mark of a kind replaced by the file KOYOWTnn.ICO (weather) or
+    // KOYOFLnn.ICO (feeling) of the application folder, when that holds a
+    // readable icon; else the kind's default mark.
+    QIcon LoadMarkIcon(int kind, int n) const;
+
+    const std::array<QIcon, kMarks>& MarkIcons(int kind) const {
+        return kind == 0 ? m_hWeatherIcons : m_hFeelingIcons;
+    }
+    // The mark's short Japanese name, its tool tip; empty for mark 0.
+    const QString& MarkName(int kind, int n) const { return m_markNames[kind][n]; }
+
+    // The path of a drawing in the application's resources, ":/images/<name>.svg".
+    static QString ImagePath(const QString& name);
+
+    QFont m_fontDate;
+    QFont m_fontYear;
+    QFont m_fontWeekEn;
+    QFont m_fontWeekJa;
+    QFont m_fontSmall;
+    // Empty while the user keeps the standard font.
+    std::optional<QFont> m_fontEntry;
+
+    QPen m_penShadow;
+    QPen m_penText;
+    QPen m_penHighlight;
+    QBrush m_brText;
+    QBrush m_brFace;
+    QBrush m_brTeal;
+
+    std::array<QIcon, kMarks> m_hWeatherIcons;
+    std::array<QIcon, kMarks> m_hFeelingIcons;
+
+    QCursor m_handCursor;
+
+private:
+    void CreateFonts();
+    void CreatePensAndBrushes();
+    void LoadMarks();
+    void LoadMarkNames();
+    void LoadHandCursor();
+
+    QString m_appFolder;
+    std::array<std::array<QString, kMarks>, kMarkKinds> m_markNames;
+};
+
+} // namespace koyo

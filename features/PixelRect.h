@@ -1,0 +1,30 @@
+#pragma once
+
+namespace koyo {
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// A rectangle of whole pixels: left and top lie inside it, right and bottom
+// just outside, so the width is right - left.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Contains(PixelPoint p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    // The rectangle grown by d pixels on every side.
+    PixelRect Inflated(int d) const { return {left - d, top - d, right + d, bottom + d}; }
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+} // namespace koyo

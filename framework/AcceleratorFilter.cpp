@@ -1,0 +1,41 @@
+#include "framework/AcceleratorFilter.h"
+
+#include "app/CommandTable.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace koyo {
+namespace {
+
+int Combined(Qt::KeyboardModifiers modifiers, int key) {
+    // The keypad keys count as their main keys, as the table names them once.
+    return QKeyCombination(modifiers & ~Qt::KeypadModifier, Qt::Key(key)).toCombined();
+}
+
+} // namespace
+
+AcceleratorFilter::AcceleratorFilter(QObject* parent) : QObject(parent) {
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        QKeySequence keys(QString::fromStdString(accelerator.keys), QKeySequence::PortableText);
+        m_keys.insert(Combined(keys[0].keyboardModifiers(), keys[0].key()));
+    }
+}
+
+bool AcceleratorFilter::IsAccelerator(const QKeyEvent& event) const {
+    return m_keys.contains(Combined(event.modifiers(), event.key()));
+}
+
+bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+        IsAccelerator(*static_cast<QKeyEvent*>(event))) {
+        // An override left unaccepted lets the shortcut fire; a key press
+        // that still arrives belongs to a disabled command and is dropped.
+        event->setAccepted(type == QEvent::KeyPress);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace koyo

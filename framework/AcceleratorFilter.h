@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+
+class QKeyEvent;
+
+namespace koyo {
+
+// Installed on the panes' edit controls, so that every key of the
+// accelerator table reaches its command while an edit has the focus: the
+// edit gives up its claim on those keys (ctrl+arrows, clipboard keys, ...),
+// and never acts on one itself, also not while its command is disabled.
+class AcceleratorFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit AcceleratorFilter(QObject* parent = nullptr);
+
+    bool IsAccelerator(const QKeyEvent& event) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSet<int> m_keys;
+};
+
+} // namespace koyo

@@ -1,0 +1,40 @@
+#include "framework/QtFileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace koyo {
+
+std::optional<std::string> QtFileDialogs::AskOpenPath(const FileDialogRequest& request) {
+    return Run(request, false);
+}
+
+std::optional<std::string> QtFileDialogs::AskSavePath(const FileDialogRequest& request) {
+    return Run(request, true);
+}
+
+std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, bool save) {
+    QFileDialog dialog(m_parent, QString::fromStdString(request.title), m_folder);
+    QStringList filters;
+    for (const std::string& filter : request.filters)
+        filters << QString::fromStdString(filter);
+    dialog.setNameFilters(filters);
+    // The extension without its dot; QFileDialog adds the dot itself.
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension).remove(0, 1));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(QString::fromStdString(request.proposedName));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().first();
+    m_folder = QFileInfo(path).absolutePath();
+    return path.toStdString();
+}
+
+} // namespace koyo

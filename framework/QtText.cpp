@@ -1,0 +1,20 @@
+#include "framework/QtText.h"
+
+#include "store/Cp932.h"
+
+namespace koyo {
+
+QString ToQString(std::string_view cp932) {
+    QString text = QString::fromStdString(Cp932ToUtf8(cp932));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+std::string ToCp932(const QString& text) {
+    QString windows = text;
+    windows.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    windows.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return Utf8ToCp932(windows.toStdString());
+}
+
+} // namespace koyo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace koyo {
+
+// The one conversion between the core's CP932 texts and the widgets'
+// QString. Every character survives the round trip (see store/Cp932.h). The
+// files keep Windows line ends ("\r\n"); the widgets see "\n".
+QString ToQString(std::string_view cp932);
+std::string ToCp932(const QString& text);
+
+} // namespace koyo

@@ -1,0 +1,185 @@
+#include "framework/SdiController.h"
+
+#include "framework/CommandIds.h"
+#include "framework/DocTemplate.h"
+#include "framework/FileDialogs.h"
+#include "framework/Messages.h"
+#include "framework/RecentFileList.h"
+#include "framework/SdiDocument.h"
+#include "framework/StringIds.h"
+#include "framework/StringTable.h"
+#include "store/File.h"
+#include "store/PathCompare.h"
+
+#include <filesystem>
+
+namespace koyo {
+namespace {
+
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
+std::string FileTitle(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+std::vector<std::string> DiaryFilters() {
+    return {std::string(doc_template::FilterName), std::string(doc_template::AllFilesFilter)};
+}
+
+// The name proposed when an untitled diary is first saved: its title up to
+// the first character that does not belong in a file name, and the extension.
+std::string ProposedName(const std::string& title) {
+    return title.substr(0, title.find_first_of(" #%;/\\")) + std::string(doc_template::Extension);
+}
+
+} // namespace
+
+SdiController::SdiController(SdiDocument& document, FileDialogs& dialogs,
+                             RecentFileList& recentFiles)
+    : m_document(document), m_dialogs(dialogs), m_recentFiles(recentFiles) {}
+
+bool SdiController::New() {
+    return CanClose() && MakeNew();
+}
+
+bool SdiController::MakeNew() {
+    m_document.DeleteContents();
+    m_document.SetPathName({});
+    m_document.SetTitle(std::string(doc_template::DefaultName));
+    m_document.SetModifiedFlag(false);
+    // The document may give the new diary another title here.
+    bool created = m_document.OnNewDocument();
+    m_hasDiary = m_hasDiary || created;
+    TitleChanged();
+    return created;
+}
+
+bool SdiController::Open() {
+    FileDialogRequest request{std::string(doc_template::OpenTitle), DiaryFilters(), {},
+                              std::string(doc_template::Extension)};
+    std::optional<std::string> path = m_dialogs.AskOpenPath(request);
+    return path && OpenPath(*path);
+}
+
+bool SdiController::OpenPath(const std::string& path) {
+    const std::string full = FullPath(path);
+    if (m_hasDiary && !m_document.GetPathName().empty() && SamePath(full, m_document.GetPathName()))
+        return true;
+    if (!CanClose())
+        return false;
+
+    const bool wasModified = m_document.IsModified();
+    m_document.SetModifiedFlag(false);
+    if (!m_document.OnOpenDocument(full)) {
+        // The document flags itself modified once it has given up its old
+        // contents; an unflagged document still holds the previous diary.
+        if (!m_document.IsModified())
+            m_document.SetModifiedFlag(wasModified);
+        else if (m_hasDiary)
+            MakeNew();
+        return false;
+    }
+    m_document.SetPathName(full);
+    m_document.SetTitle(FileTitle(full));
+    m_recentFiles.Add(full);
+    m_hasDiary = true;
+    TitleChanged();
+    return true;
+}
+
+bool SdiController::Save() {
+    const std::string& path = m_document.GetPathName();
+    if (path.empty() || (FileExists(path) && !IsWritableFile(path)))
+        return SaveAs();
+    return SaveTo(path);
+}
+
+bool SdiController::SaveAs() {
+    const std::string& path = m_document.GetPathName();
+    FileDialogRequest request{std::string(doc_template::SaveAsTitle), DiaryFilters(),
+                              path.empty() ? ProposedName(m_document.GetTitle()) : path,
+                              std::string(doc_template::Extension)};
+    std::optional<std::string> chosen = m_dialogs.AskSavePath(request);
+    return chosen && SaveTo(FullPath(*chosen));
+}
+
+bool SdiController::SaveTo(const std::string& path) {
+    if (!m_document.OnSaveDocument(path))
+        return false;
+    m_document.SetPathName(path);
+    m_document.SetTitle(FileTitle(path));
+    m_recentFiles.Add(path);
+    TitleChanged();
+    return true;
+}
+
+bool SdiController::CanClose() {
+    if (!m_document.IsModified())
+        return true;
+    std::string name = m_document.GetTitle();
+    if (name.empty())
+        name = LoadString(ids::UntitledFile);
+    switch (AskYesNoCancel(ids::AskToSaveDoc, name)) {
+    case Answer::Yes:
+        return Save();
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SdiController::OpenRecent(std::size_t index) {
+    if (index >= m_recentFiles.Size())
+        return false;
+    const std::string path = m_recentFiles[index];
+    bool opened = OpenPath(path);
+    // An entry whose file is gone would fail every time; one that failed for
+    // another reason (a refused password, a file in use) stays.
+    if (!opened && !FileExists(path))
+        m_recentFiles.Remove(path);
+    return opened;
+}
+
+void SdiController::TitleChanged() {
+    if (m_titleListener)
+        m_titleListener();
+}
+
+bool SdiController::OnCommand(unsigned id) {
+    switch (id) {
+    case cmd::FileNew:
+        New();
+        return true;
+    case cmd::FileOpen:
+        Open();
+        return true;
+    case cmd::FileSave:
+        Save();
+        return true;
+    case cmd::FileSaveAs:
+        SaveAs();
+        return true;
+    default:
+        if (id >= cmd::RecentFile1 && id <= cmd::RecentFile4) {
+            OpenRecent(id - cmd::RecentFile1);
+            return true;
+        }
+        return false;
+    }
+}
+
+bool SdiController::OnUpdateCommand(unsigned id, CommandState& state) {
+    if (id >= cmd::RecentFile1 && id <= cmd::RecentFile4) {
+        state.enabled = id - cmd::RecentFile1 < m_recentFiles.Size();
+        return true;
+    }
+    return id == cmd::FileNew || id == cmd::FileOpen || id == cmd::FileSave ||
+           id == cmd::FileSaveAs;
+}
+
+} // namespace koyo

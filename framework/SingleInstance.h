@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QLocalServer;
+
+namespace koyo {
+
+// One running program per user: a second start hands the diary it was asked
+// to open to the program already running, and ends.
+//
+// The running one delivers a handed-over path once no dialog or menu is
+// open, so that a diary never changes under an open dialog.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // A per-user name; tests give a name of their own.
+    explicit SingleInstance(QString serverName = DefaultServerName(), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    static QString DefaultServerName();
+
+    // Gives the path (made absolute) to the running program; true when one
+    // is running and took it. An empty path only asks it to come forward.
+    bool HandOver(const QString& path);
+    // Makes this the running program; paths handed over later reach onPath.
+    // Call it after HandOver found no program running: a name left behind
+    // by a program that crashed is taken over. False when listening failed
+    // (the program then simply runs alone).
+    bool Listen(std::function<void(const QString&)> onPath);
+
+private:
+    void Receive();
+    void DeliverPending();
+
+    QString m_serverName;
+    QLocalServer* m_server = nullptr;
+    std::function<void(const QString&)> m_onPath;
+    QStringList m_pending;
+    QTimer m_retry;
+};
+
+} // namespace koyo

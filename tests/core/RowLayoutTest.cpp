@@ -1,0 +1,132 @@
+#include "features/RowLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+namespace koyo {
+
+std::ostream& operator<<(std::ostream& os, const RowHeights& r) {
+    return os << r.h0 << ',' << r.h1 << ',' << r.h2;
+}
+
+namespace {
+
+struct YearsCase {
+    const char* what;
+    int years;
+    int H;
+    RowHeights current;
+    std::optional<RowHeights> expected; // nullopt: the rows stay
+};
+
+// Current rows {S - 60, 30, 30} show three years, so S is used as it is.
+RowHeights ThreeRows(int S) { return {S - 60, 30, 30}; }
+
+const YearsCase kYearsCases[] = {
+    {"one year from three", 1, 375, {163, 102, 102}, RowHeights{375, 0, 0}},
+    {"one year from two", 1, 400, {294, 102, 0}, RowHeights{400, 0, 0}},
+    {"one year already shown", 1, 404, {400, 0, 0}, std::nullopt},
+
+    {"two years, S = 200", 2, 208, ThreeRows(200), RowHeights{130, 70, 0}},
+    {"two years, S = 140: row 1 raised to 20", 2, 148, ThreeRows(140), RowHeights{130, 20, 0}},
+    {"two years, S = 150: row 1 exactly 20", 2, 158, ThreeRows(150), RowHeights{130, 20, 0}},
+    {"two years, S = 151", 2, 159, ThreeRows(151), RowHeights{130, 21, 0}},
+    {"two years, S = 231", 2, 239, ThreeRows(231), RowHeights{130, 101, 0}},
+    {"two years, S = 232", 2, 240, ThreeRows(232), RowHeights{130, 102, 0}},
+    {"two years from one: S = 2S - H", 2, 404, {400, 0, 0}, RowHeights{294, 102, 0}},
+    {"two years already shown", 2, 404, {294, 102, 0}, std::nullopt},
+    {"two years already shown, small", 2, 158, {130, 20, 0}, std::nullopt},
+    {"two years, row 2 only goes", 2, 404, {294, 102, 4}, RowHeights{298, 102, 0}},
+
+    {"three years from one: S = 400, H = 404", 3, 404, {400, 0, 0}, RowHeights{192, 102, 102}},
+    {"three years from two: S - 2", 3, 404, {294, 102, 0}, RowHeights{190, 102, 102}},
+    {"three years, S = 120", 3, 128, ThreeRows(120), RowHeights{128, 0, 0}},
+    {"three years, S = 150", 3, 158, ThreeRows(150), RowHeights{158, 0, 0}},
+    {"three years, S = 151", 3, 159, ThreeRows(151), RowHeights{111, 20, 20}},
+    {"three years, S = 252", 3, 260, ThreeRows(252), RowHeights{212, 20, 20}},
+    {"three years, S = 253", 3, 261, ThreeRows(253), RowHeights{130, 102, 102}},
+    {"three years, S = 285", 3, 293, ThreeRows(285), RowHeights{130, 102, 102}},
+    {"three years, S = 286", 3, 294, ThreeRows(286), RowHeights{163, 102, 102}},
+    {"three years, S = 366", 3, 374, ThreeRows(366), RowHeights{163, 102, 102}},
+    {"three years, S = 367", 3, 375, ThreeRows(367), RowHeights{163, 102, 102}},
+    {"three years, S = 368", 3, 376, ThreeRows(368), RowHeights{164, 102, 102}},
+    {"three years already shown", 3, 404, {192, 102, 102}, std::nullopt},
+    {"three years, small and already shown", 3, 260, {212, 20, 20}, std::nullopt},
+};
+
+TEST(RowLayoutTest, YearCommandsFollowTheirRules) {
+    for (const YearsCase& c : kYearsCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(YearsRows(c.years, RowMetrics{c.H, c.current}), c.expected);
+    }
+}
+
+TEST(RowLayoutTest, EachCommandHasItsOwnRule) {
+    const RowMetrics metrics{404, {400, 0, 0}};
+    EXPECT_EQ(OneYearRows(metrics), YearsRows(1, metrics));
+    EXPECT_EQ(TwoYearsRows(metrics), YearsRows(2, metrics));
+    EXPECT_EQ(ThreeYearsRows(metrics), YearsRows(3, metrics));
+}
+
+TEST(RowLayoutTest, DefaultRowsGiveTheRestToTheBottomRow) {
+    EXPECT_EQ(DefaultRowHeights(400), (RowHeights{163, 102, 135}));
+    EXPECT_EQ(DefaultRowHeights(266), (RowHeights{163, 102, 1}));
+    EXPECT_EQ(DefaultRowHeights(265), (RowHeights{163, 102, 0}));
+    EXPECT_EQ(DefaultRowHeights(200), (RowHeights{163, 102, 0}));
+}
+
+TEST(RowLayoutTest, FitRowsFillsExactlyTheSpaceThereIs) {
+    struct Case {
+        RowHeights ideal;
+        int available;
+        RowHeights expected;
+    };
+    const Case cases[] = {
+        {{192, 102, 102}, 396, {192, 102, 102}}, // fits
+        {{192, 102, 102}, 400, {196, 102, 102}}, // row 0 takes the rest
+        {{404, 0, 0}, 396, {396, 0, 0}},         // one year: row 0 gets all
+        {{294, 102, 0}, 400, {298, 102, 0}},     // row 2 stays collapsed
+        {{163, 102, 102}, 300, {163, 102, 35}},  // lower rows give way first
+        {{163, 102, 102}, 200, {163, 37, 0}},
+        {{163, 102, 102}, 100, {100, 0, 0}},
+        {{0, 300, 0}, 350, {0, 350, 0}},         // collapsed row 0 stays so
+        {{0, 0, 100}, 150, {0, 0, 150}},
+        {{0, 0, 0}, 150, {150, 0, 0}},
+        {{163, 102, 102}, 0, {0, 0, 0}},
+        {{163, 102, 102}, -8, {0, 0, 0}},
+        {{-5, 102, 102}, 300, {0, 198, 102}},    // a negative ideal counts as 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ideal << " in " << c.available);
+        EXPECT_EQ(FitRows(c.ideal, c.available), c.expected);
+    }
+}
+
+TEST(RowLayoutTest, ResizeRowsLetsTheFirstOpenRowFollowTheSpace) {
+    struct Case {
+        RowHeights rows;
+        int available;
+        RowHeights expected;
+    };
+    const Case cases[] = {
+        {{163, 102, 102}, 367, {163, 102, 102}}, // same space
+        {{163, 102, 102}, 467, {263, 102, 102}}, // grows
+        {{163, 102, 102}, 267, {63, 102, 102}},  // shrinks
+        {{479, 102, 156}, 421, {163, 102, 156}}, // maximized rows in a normal frame
+        {{163, 102, 102}, 167, {0, 102, 65}},    // row 0 gone: the bottom gives way
+        {{163, 102, 102}, 50, {0, 50, 0}},
+        {{400, 0, 0}, 900, {900, 0, 0}},         // one year stays one year
+        {{0, 300, 0}, 350, {0, 350, 0}},
+        {{0, 0, 0}, 150, {150, 0, 0}},
+        {{163, 102, 102}, -4, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " in " << c.available);
+        EXPECT_EQ(ResizeRows(c.rows, c.available), c.expected);
+    }
+}
+
+} // namespace
+} // namespace koyo

@@ -1,0 +1,282 @@
+#include "app/CMainFrame.h"
+#include "app/RowSplitter.h"
+#include "framework/CommandIds.h"
+#include "options/FileSettingsStore.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace koyo {
+
+std::ostream& operator<<(std::ostream& os, const RowHeights& r) {
+    return os << r.h0 << ',' << r.h1 << ',' << r.h2;
+}
+
+namespace {
+
+namespace cmd = koyo::cmd;
+
+class MainFrameTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "MainFrameTest";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+    }
+
+    // A frame with a menu bar, a one-button toolbar and placeholder panes.
+    std::unique_ptr<CMainFrame> MakeFrame() {
+        auto frame = std::make_unique<CMainFrame>(store);
+        auto* toolBar = new QToolBar;
+        toolBar->addAction(QStringLiteral("B"));
+        auto* menuBar = new QMenuBar;
+        menuBar->addMenu(QStringLiteral("M"));
+        frame->SetBars(menuBar, toolBar);
+        return frame;
+    }
+
+    static RowHeights Rows(const CMainFrame& frame) { return frame.Splitter()->CurrentHeights(); }
+    static int Space(const CMainFrame& frame) { return frame.Splitter()->AvailableHeight(); }
+    static bool Checked(CMainFrame& frame, unsigned id) {
+        CommandState state;
+        EXPECT_TRUE(frame.OnUpdateCommand(id, state));
+        EXPECT_TRUE(state.enabled);
+        return state.checked;
+    }
+    std::string Stored(const char* value) const {
+        return store.GetProfileString("Settings", value);
+    }
+
+    test::TempDir dir;
+    FileSettingsStore store{dir.File("settings.ini")};
+};
+
+TEST_F(MainFrameTest, FirstStartGetsTheDefaultLayout) {
+    auto frame = MakeFrame();
+    frame->SetDocumentTitle(QStringLiteral("vu"));
+    frame->show();
+
+    const QRect area = frame->screen()->availableGeometry();
+    EXPECT_EQ(frame->pos(), QPoint(area.left() + (area.width() - 480) / 2, area.top()));
+    EXPECT_EQ(frame->width(), 480);
+    EXPECT_EQ(frame->height(), std::min(480, area.height()));
+    EXPECT_EQ(Rows(*frame), (RowHeights{163, 102, Space(*frame) - 265}));
+    EXPECT_EQ(frame->Years(), 3);
+    EXPECT_TRUE(Checked(*frame, cmd::ThreeYears));
+    EXPECT_FALSE(Checked(*frame, cmd::OneYear));
+
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("vu - 百葉記"));
+    EXPECT_EQ(frame->focusWidget(), frame->Pane(0));
+    EXPECT_EQ(frame->StatusPane(0)->text(), QStringLiteral("ﾚﾃﾞｨ"));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(qobject_cast<QLabel*>(frame->Pane(row))->text(), QString::number(row));
+}
+
+TEST_F(MainFrameTest, PanesComeFromTheFactoryWithIndexAndTopOffset) {
+    std::vector<std::pair<int, int>> made;
+    CMainFrame frame(store, [&made](int nIndex, int nTop) {
+        made.emplace_back(nIndex, nTop);
+        return new QWidget;
+    });
+    EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{0, 28}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(frame.Splitter()->indexOf(frame.Pane(2)), 2);
+}
+
+TEST_F(MainFrameTest, YearCommandsSetTheRowsAndTheirChecks) {
+    auto frame = MakeFrame();
+    frame->show();
+    const int space = Space(*frame);
+    ASSERT_GE(space, 367);
+
+    ASSERT_TRUE(frame->OnCommand(cmd::OneYear));
+    EXPECT_EQ(Rows(*frame), (RowHeights{space, 0, 0}));
+    EXPECT_TRUE(Checked(*frame, cmd::OneYear));
+    EXPECT_FALSE(Checked(*frame, cmd::ThreeYears));
+
+    // From one year the rows that come back make room for their separators
+    // (S = 2S - H); row 0 takes what the separators leave over.
+    ASSERT_TRUE(frame->OnCommand(cmd::ThreeYears));
+    EXPECT_EQ(Rows(*frame), (RowHeights{space - 204, 102, 102}));
+    EXPECT_EQ(frame->Years(), 3);
+
+    ASSERT_TRUE(frame->OnCommand(cmd::TwoYears));
+    EXPECT_EQ(Rows(*frame), (RowHeights{space - 102, 102, 0}));
+    EXPECT_TRUE(Checked(*frame, cmd::TwoYears));
+
+    // The mode already shown leaves the rows as the user dragged them.
+    frame->Splitter()->SetIdealHeights({space - 150, 150, 0});
+    ASSERT_TRUE(frame->OnCommand(cmd::TwoYears));
+    EXPECT_EQ(Rows(*frame), (RowHeights{space - 102, 102, 0}));
+    frame->Splitter()->SetIdealHeights({space - 102, 102, 0});
+    ASSERT_TRUE(frame->OnCommand(cmd::TwoYears));
+    EXPECT_EQ(Rows(*frame), (RowHeights{space - 102, 102, 0}));
+}
+
+TEST_F(MainFrameTest, RowsComeBackWhenTheFrameGrowsAgain) {
+    auto frame = MakeFrame();
+    frame->show();
+    RowSplitter& splitter = *frame->Splitter();
+    const RowHeights first = Rows(*frame);
+    const QSize size = splitter.size();
+    ASSERT_EQ(first.h0, 163);
+    // Row 0 gives its 163 pixels, then the bottom row the other 37.
+    splitter.resize(size.width(), size.height() - 200);
+    EXPECT_EQ(Rows(*frame), (RowHeights{0, first.h1, first.h2 - 37}));
+    splitter.resize(size.width(), size.height() + 300);
+    EXPECT_EQ(Rows(*frame), (RowHeights{first.h0 + 300, first.h1, first.h2}));
+    splitter.resize(size);
+    EXPECT_EQ(Rows(*frame), first);
+}
+
+TEST_F(MainFrameTest, BarTogglesShowAndHideTheBars) {
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_TRUE(Checked(*frame, cmd::ViewToolbar));
+    ASSERT_TRUE(frame->OnCommand(cmd::ViewToolbar));
+    EXPECT_FALSE(Checked(*frame, cmd::ViewToolbar));
+    ASSERT_TRUE(frame->OnCommand(cmd::ViewStatusBar));
+    EXPECT_FALSE(Checked(*frame, cmd::ViewStatusBar));
+    EXPECT_TRUE(frame->statusBar()->isHidden());
+    ASSERT_TRUE(frame->OnCommand(cmd::ViewToolbar));
+    EXPECT_TRUE(Checked(*frame, cmd::ViewToolbar));
+    CommandState state;
+    EXPECT_FALSE(frame->OnCommand(cmd::FileSave));
+    EXPECT_FALSE(frame->OnUpdateCommand(cmd::FileSave, state));
+}
+
+TEST_F(MainFrameTest, ClosingStoresThePlacementAndTheNextFrameRestoresIt) {
+    {
+        auto frame = MakeFrame();
+        frame->show();
+        frame->setGeometry(50, 60, 500, 420);
+        ASSERT_TRUE(frame->OnCommand(cmd::ViewToolbar));
+        ASSERT_TRUE(frame->OnCommand(cmd::OneYear));
+        const int space = Space(*frame);
+        ASSERT_TRUE(frame->close());
+        EXPECT_EQ(Stored("WindowPos"), "0,1,-1,-1,-1,-1,50,60,550,480");
+        EXPECT_EQ(Stored("PaneStyle"), "1,0," + std::to_string(space) + ",0,0,1");
+    }
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->geometry(), QRect(50, 60, 500, 420));
+    EXPECT_TRUE(frame->findChild<QToolBar*>()->isHidden());
+    EXPECT_FALSE(frame->statusBar()->isHidden());
+    EXPECT_EQ(frame->Years(), 1);
+    EXPECT_TRUE(Checked(*frame, cmd::OneYear));
+    EXPECT_EQ(Rows(*frame), (RowHeights{Space(*frame), 0, 0}));
+}
+
+TEST_F(MainFrameTest, FiveNumberPaneStyleShowsTheStatusBar) {
+    store.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,10,490,410");
+    store.WriteProfileString("Settings", "PaneStyle", "1,0,300,0,0");
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->Years(), 1);
+    EXPECT_TRUE(frame->findChild<QToolBar*>()->isHidden());
+    EXPECT_FALSE(frame->statusBar()->isHidden());
+    // Row 0 is the only row: it fills the frame whatever its stored height.
+    EXPECT_EQ(Rows(*frame), (RowHeights{Space(*frame), 0, 0}));
+}
+
+TEST_F(MainFrameTest, PlacementOffEveryScreenMovesOntoTheScreen) {
+    store.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,5000,5000,5400,5300");
+    auto frame = MakeFrame();
+    frame->show();
+    const QRect area = frame->screen()->availableGeometry();
+    EXPECT_TRUE(area.intersects(frame->geometry()));
+    EXPECT_EQ(frame->size(), QSize(400, 300));
+}
+
+TEST_F(MainFrameTest, BrokenWindowPosGivesTheDefaultLayoutAndIgnoresPaneStyle) {
+    store.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,10,490");
+    store.WriteProfileString("Settings", "PaneStyle", "1,0,300,0,0,0");
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->Years(), 3);
+    EXPECT_FALSE(frame->findChild<QToolBar*>()->isHidden());
+    EXPECT_FALSE(frame->statusBar()->isHidden());
+    EXPECT_EQ(frame->width(), 480);
+    EXPECT_EQ(Rows(*frame).h0, 163);
+}
+
+TEST_F(MainFrameTest, MaximizedAndMinimizedFramesComeBackSo) {
+    std::string normalRect;
+    {
+        auto frame = MakeFrame();
+        frame->show();
+        frame->showMaximized();
+        frame->close();
+        const std::string stored = Stored("WindowPos");
+        EXPECT_EQ(stored.substr(0, 4), "2,3,");
+        normalRect = stored.substr(stored.find(",-1,-1,-1,-1,"));
+    }
+    {
+        auto frame = MakeFrame();
+        frame->show();
+        EXPECT_TRUE(frame->isMaximized());
+        frame->showMinimized();
+        frame->close();
+        // Minimized from maximized: restored, it is maximized again.
+        EXPECT_EQ(Stored("WindowPos"), "2,2" + normalRect);
+    }
+    {
+        auto frame = MakeFrame();
+        frame->show();
+        EXPECT_EQ(frame->windowState(), Qt::WindowMinimized | Qt::WindowMaximized);
+        frame->showNormal();
+        frame->showMinimized();
+        frame->close();
+        EXPECT_EQ(Stored("WindowPos"), "0,2" + normalRect);
+    }
+    auto frame = MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->windowState(), Qt::WindowMinimized);
+}
+
+TEST_F(MainFrameTest, RefusedCloseKeepsTheFrameButStoresThePlacement) {
+    auto frame = MakeFrame();
+    int asked = 0;
+    frame->SetCanClose([&asked] {
+        ++asked;
+        return false;
+    });
+    frame->show();
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(Stored("WindowPos").empty());
+}
+
+TEST_F(MainFrameTest, FrameNeverShownKeepsTheStoredPlacement) {
+    store.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,10,490,410");
+    auto frame = MakeFrame();
+    frame->close();
+    EXPECT_EQ(Stored("WindowPos"), "0,1,-1,-1,-1,-1,10,10,490,410");
+    EXPECT_EQ(Stored("PaneStyle"), "");
+}
+
+TEST_F(MainFrameTest, MessagesTellTheHookWhetherTheBarIsIdle) {
+    auto frame = MakeFrame();
+    std::vector<bool> idle;
+    frame->SetMessageHook([&idle](bool isIdle) { idle.push_back(isIdle); });
+    frame->show();
+    frame->statusBar()->showMessage(QStringLiteral("ﾂｰﾙ ﾊﾞｰの表示/非表示"));
+    frame->statusBar()->clearMessage();
+    frame->statusBar()->showMessage(QStringLiteral("ﾚﾃﾞｨ"));
+    EXPECT_EQ(idle, (std::vector<bool>{false, true, true}));
+}
+
+} // namespace
+} // namespace koyo

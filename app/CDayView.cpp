@@ -70,8 +70,6 @@ CDayView::CDayView(const PaneContext& context, int nIndex, int nTop, QWidget* pa
     CreateControls(context.editFilter);
 }
 
-CDayView::~CDayView() = default;
-
 void CDayView::CreateControls(QObject* editFilter) {
     const DayLabelRects labels = PlaceDayLabels(true, m_nTop);
     m_stYear = MakeLabel(this, QStringLiteral("1995"), m_resources.m_fontYear, labels.year);

@@ -37,7 +37,6 @@ public:
     // nIndex: which of the document's three records the pane shows (years Y,
     // Y - 1, Y - 2); nTop: the top offset of every control.
     CDayView(const PaneContext& context, int nIndex, int nTop, QWidget* parent = nullptr);
-    ~CDayView() override;
 
     // The document whose record the pane shows; null for none.
     void SetDocument(CKoyoDoc* document) { m_pDoc = document; }
@@ -50,7 +49,6 @@ public:
 
     // The edit of the entry text, which the document reads and the store fills.
     CEntryEdit* Edit() const { return m_edit; }
-    int Index() const { return m_nIndex; }
 
     // The editing commands copy, cut, paste and undo, acting on the edit
     // while it has the keyboard focus and disabled otherwise.

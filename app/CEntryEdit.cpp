@@ -26,7 +26,7 @@ QString TypedText(const QKeyEvent& event) {
 
 } // namespace
 
-CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
+CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent) {
     // Lines wrap at the edge; only the vertical scroll bar, always shown.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,7 +68,7 @@ bool CEntryEdit::Fits(const QString& inserted) const {
     const QTextCursor cursor = textCursor();
     QString result = toPlainText();
     result.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), added);
-    return ToCp932(result).size() <= m_limit;
+    return ToCp932(result).size() <= kMaxTextLength;
 }
 
 bool CEntryEdit::Refuse(const QString& inserted) const {

@@ -4,8 +4,6 @@
 
 #include <QPlainTextEdit>
 
-#include <cstddef>
-
 namespace koyo {
 
 // The multi-line edit of a day's entry text. It holds at most the bytes the
@@ -38,10 +36,6 @@ public:
     // false (with a beep) when the result would not fit.
     bool ReplaceSelection(const QString& text);
 
-    // Whether the text with the selection replaced by inserted fits the limit.
-    bool Fits(const QString& inserted) const;
-    std::size_t Limit() const { return m_limit; }
-
 signals:
     // The user changed the text (not SetWindowText).
     void EntryChanged();
@@ -52,10 +46,11 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // Whether the text with the selection replaced by inserted fits the limit.
+    bool Fits(const QString& inserted) const;
     // Refuses an insertion that would pass the limit; true when refused.
     bool Refuse(const QString& inserted) const;
 
-    std::size_t m_limit;
     bool m_loading = false;
 };
 

@@ -37,8 +37,9 @@ constexpr unsigned kViewChanges = OptionChange::Font | OptionChange::WeekJapan |
 
 } // namespace
 
-CKoyoApp::CKoyoApp(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings) {
+CKoyoApp::CKoyoApp(SettingsStore& settings, FileDialogs* fileDialogs, QObject* parent)
+    : QObject(parent), m_settings(settings),
+      m_fileDialogs(fileDialogs ? *fileDialogs : m_dialogs) {
     SetMessageSink(&m_messageSink);
     SetWaitCursorHook(&m_waitCursor);
 }
@@ -56,7 +57,7 @@ bool CKoyoApp::InitInstance(const QStringList& arguments) {
     m_pOptions->LoadAll();
     m_recentFiles.Load(m_settings);
     m_pDoc = std::make_unique<CKoyoDoc>(*this);
-    m_sdi = std::make_unique<SdiController>(*m_pDoc, m_dialogs, m_recentFiles);
+    m_sdi = std::make_unique<SdiController>(*m_pDoc, m_fileDialogs, m_recentFiles);
     m_resources = std::make_unique<SharedResources>(*m_pOptions);
     CreateFrame();
 
@@ -72,8 +73,12 @@ bool CKoyoApp::InitInstance(const QStringList& arguments) {
 }
 
 void CKoyoApp::ExitInstance() {
+    m_router = CommandRouter();
     m_frame.reset();
     m_panes = {};
+    m_actions.reset();
+    m_sdi.reset();
+    m_pDoc.reset(); // closes the diary and deletes its working copy
     m_resources.reset();
     m_pOptions.reset();
     m_recentFiles.Save(m_settings);

@@ -37,8 +37,10 @@ class CKoyoApp : public QObject, public CommandTarget, public DocumentHost {
 
 public:
     // settings: where the single settings live (the user's QSettings in the
-    // program, a temporary file in tests).
-    explicit CKoyoApp(SettingsStore& settings, QObject* parent = nullptr);
+    // program, a temporary file in tests); fileDialogs: where open and save
+    // as ask for a path (nullptr: the file dialogs over the main window).
+    explicit CKoyoApp(SettingsStore& settings, FileDialogs* fileDialogs = nullptr,
+                      QObject* parent = nullptr);
     ~CKoyoApp() override;
 
     // Start-up; false ends the process at once (a message was shown).
@@ -89,6 +91,7 @@ private:
     RecentFileList m_recentFiles;
     std::unique_ptr<SharedResources> m_resources;
     QtFileDialogs m_dialogs;
+    FileDialogs& m_fileDialogs;
     CommandRouter m_router;
     std::unique_ptr<CKoyoDoc> m_pDoc;
     std::unique_ptr<SdiController> m_sdi;

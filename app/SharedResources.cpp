@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace koyo {
 namespace {
 

@@ -3,12 +3,19 @@
 #include "framework/SingleInstance.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));
     QStringList arguments = QApplication::arguments().mid(1);
+    // Qt's own dialogs (file dialogs, their questions) speak Japanese too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     koyo::SingleInstance instance;
     if (instance.HandOver(arguments.value(0)))

@@ -24,7 +24,7 @@ Result Holidays(const std::vector<std::string>& args) {
 }
 
 std::string ShippedSample() {
-    return std::string(std::getenv("KOYO_TEST_DATA")) + "/SAMPLE.OPT";
+    return test::DataFolder() + "/SAMPLE.OPT";
 }
 
 } // namespace

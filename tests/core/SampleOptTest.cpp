@@ -21,8 +21,7 @@ namespace {
 class SampleOptTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* data = std::getenv("KOYO_TEST_DATA");
-        ASSERT_NE(data, nullptr) << "KOYO_TEST_DATA names the data folder";
+        const std::string data = test::DataFolder();
         s_dir = new test::TempDir;
         s_store = new FileSettingsStore(s_dir->File("settings.ini"));
         s_options = new COptionData(*s_store, data);
@@ -116,7 +115,7 @@ TEST(FirstStart, EmptyApplicationFolderGetsKoyoOptFromTheShippedSample) {
     test::RecordingSink sink;
     FolderCandidates candidates;
     candidates.appDirVariable = dir.File("app");
-    candidates.sharedDataFolder = std::getenv("KOYO_TEST_DATA");
+    candidates.sharedDataFolder = test::DataFolder();
     const std::string folder = ResolveApplicationFolder(candidates);
     FileSettingsStore store(dir.File("settings.ini"));
     COptionData options(store, folder);

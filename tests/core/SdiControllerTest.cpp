@@ -1,5 +1,6 @@
 #include "framework/CommandIds.h"
 #include "framework/FileDialogs.h"
+#include "support/FakeFileDialogs.h"
 #include "framework/RecentFileList.h"
 #include "framework/SdiController.h"
 #include "framework/SdiDocument.h"
@@ -50,22 +51,7 @@ public:
     bool saveSucceeds = true;
 };
 
-class FakeDialogs : public FileDialogs {
-public:
-    std::optional<std::string> AskOpenPath(const FileDialogRequest& request) override {
-        openRequests.push_back(request);
-        return openAnswer;
-    }
-    std::optional<std::string> AskSavePath(const FileDialogRequest& request) override {
-        saveRequests.push_back(request);
-        return saveAnswer;
-    }
-
-    std::optional<std::string> openAnswer;
-    std::optional<std::string> saveAnswer;
-    std::vector<FileDialogRequest> openRequests;
-    std::vector<FileDialogRequest> saveRequests;
-};
+using FakeDialogs = test::FakeFileDialogs;
 
 class SdiControllerTest : public testing::Test {
 protected:

@@ -63,6 +63,9 @@ private:
     Clock* m_previous;
 };
 
+// The source folder of the shipped data files (SAMPLE.OPT).
+std::string DataFolder();
+
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::string& bytes);
 

@@ -226,13 +226,25 @@ TEST_F(DayViewTest, TheCurrentYearOfACommonYearsTwentyNinthIsReadOnly) {
     EXPECT_EQ(panes[0]->m_stWeek->text(), QStringLiteral("---"));
 }
 
+TEST_F(DayViewTest, AnUnreadableRecordShowsTheDayWithNothingWritten) {
+    Open(2023, 11, 23);
+    ASSERT_TRUE(doc.OnCommand(cmd::PrevDay));
+    panes[0]->Edit()->SetWindowText(Utf8ToCp932("another day's text"));
+    doc.entries[0].reset(); // as after a failed read, which the store reports
+    host.UpdateAllViews(0);
+    EXPECT_EQ(panes[0]->m_stYear->text(), QStringLiteral("2023"));
+    EXPECT_EQ(panes[0]->m_stWeek->text(), QStringLiteral("WED"));
+    EXPECT_TRUE(panes[0]->Edit()->toPlainText().isEmpty());
+    EXPECT_TRUE(panes[0]->Edit()->isReadOnly()); // typing there could not be stored
+}
+
 // 16,719 double-byte characters: 33,438 of the 33,440 bytes.
 const QString kAlmostFull(16719, QChar(0x3042)); // あ
 
 TEST_F(DayViewTest, ByteLimitRefusesWhatWouldPassIt) {
     Open(2023, 11, 23);
     CEntryEdit* edit = panes[0]->Edit();
-    enum Way { Key, InputMethod, Paste, Return };
+    enum Way { Key, InputMethod, Paste, Return, Insert };
     const struct Case {
         const char* what;
         QString start;
@@ -250,6 +262,10 @@ TEST_F(DayViewTest, ByteLimitRefusesWhatWouldPassIt) {
         {"pasted over a selection", kAlmostFull, true, Paste, QStringLiteral("いa"), true},
         {"a line end, two bytes in the file", kAlmostFull + "a", false, Return, {}, false},
         {"a double-byte key past it", kAlmostFull + "a", false, Key, QStringLiteral("い"), false},
+        {"an inserted sentence passing it", kAlmostFull, false, Insert, QStringLiteral("いう"),
+         false},
+        {"an inserted sentence over a selection", kAlmostFull, true, Insert,
+         QStringLiteral("いう"), true},
     };
     for (const Case& c : cases) {
         edit->SetWindowText(ToCp932(c.start));
@@ -273,12 +289,17 @@ TEST_F(DayViewTest, ByteLimitRefusesWhatWouldPassIt) {
         case Return:
             PressKey(edit, Qt::Key_Return);
             break;
+        case Insert:
+            EXPECT_EQ(edit->ReplaceSelection(c.inserted), c.accepted) << c.what;
+            break;
         }
         const std::size_t bytes = edit->GetWindowText().size();
         EXPECT_LE(bytes, 33440u) << c.what;
         if (c.accepted) {
             EXPECT_NE(edit->toPlainText(), c.start) << c.what;
             EXPECT_EQ(sink.beeps, beeps) << c.what;
+            edit->undo(); // one step takes the insertion back
+            EXPECT_EQ(edit->toPlainText(), c.start) << c.what;
         } else {
             EXPECT_EQ(edit->toPlainText(), c.start) << c.what; // nothing cut in
             EXPECT_EQ(sink.beeps, beeps + 1) << c.what;

@@ -1,0 +1,116 @@
+// The whole application on the offscreen platform: a first start in an empty
+// application folder and settings store, the window, its menus and toolbar,
+// and a diary written and saved through the save command.
+
+#include "app/CKoyoApp.h"
+#include "app/CMainFrame.h"
+#include "document/CKoyoDoc.h"
+#include "framework/CommandActions.h"
+#include "framework/CommandIds.h"
+#include "framework/QSettingsStore.h"
+#include "framework/TextWindow.h"
+#include "store/Cp932.h"
+#include "store/DiaryFile.h"
+#include "support/FakeFileDialogs.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace koyo;
+
+namespace {
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest() {
+        std::filesystem::create_directory(appFolder);
+        std::filesystem::copy_file(test::DataFolder() + "/SAMPLE.OPT",
+                                   appFolder + "/SAMPLE.OPT");
+        setenv("KOYO_APPDIR", appFolder.c_str(), 1);
+    }
+    ~AppTest() override { unsetenv("KOYO_APPDIR"); }
+
+    test::TempDir dir;
+    std::string appFolder = dir.File("app");
+    test::ScopedClock clock{DateTime(2026, 12, 20, 21, 0, 0)};
+    QSettingsStore settings{QString::fromStdString(dir.File("settings.ini"))};
+    test::FakeFileDialogs dialogs;
+};
+
+QStringList MenuTitles(QMenuBar* bar) {
+    QStringList titles;
+    for (QAction* action : bar->actions())
+        titles << action->text();
+    return titles;
+}
+
+TEST_F(AppTest, FirstStartShowsTheWindowAndSavesThroughTheSaveCommand) {
+    CKoyoApp app(settings, &dialogs);
+    test::RecordingSink sink;
+    ASSERT_TRUE(app.InitInstance({}));
+    CMainFrame* frame = app.Frame();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("vu - 百葉記"));
+    EXPECT_EQ(MenuTitles(frame->menuBar()),
+              (QStringList{"ﾌｧｲﾙ(&F)", "編集(&E)", "ナビ(&N)", "表示(&V)", "挿入(&I)", "ﾍﾙﾌﾟ(&H)"}));
+    auto* toolBar = frame->findChild<QToolBar*>();
+    ASSERT_TRUE(toolBar);
+    int buttons = 0;
+    for (QAction* action : toolBar->actions())
+        buttons += action->isSeparator() ? 0 : 1;
+    EXPECT_EQ(buttons, 17);
+    EXPECT_TRUE(std::filesystem::exists(appFolder + "/KOYO.OPT")); // made from SAMPLE.OPT
+
+    // Today's row takes what the user types.
+    auto* edit = dynamic_cast<QWidget*>(app.TodayEdit());
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    QInputMethodEvent typed; // as an input method commits Japanese text
+    typed.setCommitString(QStringLiteral("今日は晴れ"));
+    QApplication::sendEvent(edit, &typed);
+    EXPECT_TRUE(app.Document()->IsModified());
+
+    std::string path = dir.File("mine.DYR");
+    dialogs.saveAnswer = path;
+    app.Actions()->Execute(cmd::FileSave);
+    EXPECT_FALSE(app.Document()->IsModified());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("mine.DYR - 百葉記"));
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests[0].title, "名前を付けて保存");
+    EXPECT_TRUE(sink.ids.empty());
+    app.ExitInstance();
+
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, true));
+    auto entry = store.GetEntry(2026, 12, 20);
+    EXPECT_EQ(store.ReadEntryText(entry->headBlock), Utf8ToCp932("今日は晴れ"));
+}
+
+TEST_F(AppTest, NextStartReopensTheLastDiaryAtToday) {
+    std::string path = dir.File("last.DYR");
+    {
+        CKoyoApp app(settings, &dialogs);
+        ASSERT_TRUE(app.InitInstance({}));
+        dialogs.saveAnswer = path;
+        app.Actions()->Execute(cmd::FileSave);
+        app.Actions()->Execute(cmd::PrevYear);
+        EXPECT_EQ(app.Document()->year, 2025);
+        app.ExitInstance();
+    }
+    CKoyoApp app(settings, &dialogs);
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(app.Document()->GetPathName(), path);
+    EXPECT_EQ(app.Document()->year, 2026);
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("last.DYR - 百葉記"));
+    app.ExitInstance();
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "framework/SingleInstance.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/koyo.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("koyo"));
     QStringList arguments = QApplication::arguments().mid(1);
     // Qt's own dialogs (file dialogs, their questions) speak Japanese too.
     QTranslator qtTexts;

@@ -30,6 +30,12 @@ class FileError : public std::runtime_error {
 public:
     FileError(FileCause cause, std::string fileName, int osError = 0);
 
+    // The same failure told about another file: the one the user chose rather
+    // than a temporary file beside it.
+    FileError About(std::string fileName) const {
+        return FileError(m_cause, std::move(fileName), m_osError);
+    }
+
     FileCause cause() const { return m_cause; }
     const std::string& fileName() const { return m_fileName; }
     int osError() const { return m_osError; }

@@ -10,6 +10,14 @@ namespace koyo {
 // and the national flag set in month 3 or 9, the equinox day of every year.
 class CHolidayRec {
 public:
+    CHolidayRec() = default;
+    // A record from its fields; the name is CP932.
+    CHolidayRec(int month, int day, int firstYear, int lastYear, bool national, std::string name)
+        : month(static_cast<std::uint8_t>(month)), day(static_cast<std::uint8_t>(day)),
+          firstYear(static_cast<std::uint16_t>(firstYear)),
+          lastYear(static_cast<std::uint16_t>(lastYear)), national(national ? 1 : 0),
+          name(std::move(name)) {}
+
     // Fills the record from a "month,day,first,last,national,name" line;
     // false when the line does not have that form.
     bool FromLine(std::string_view line);

@@ -28,23 +28,6 @@ void Report(const std::string& name, const FileError& error, bool saving, unsign
     ReportSaveLoadException(name, &error, saving, defaultId);
 }
 
-// The error as the user should see it: about the file they chose, not a
-// temporary file beside it.
-FileError Renamed(const FileError& error, const std::string& name) {
-    return FileError(error.cause(), name, error.osError());
-}
-
-// Removes what a failed save left beside the diary.
-void RemoveQuietly(const std::string& path) {
-    if (path.empty())
-        return;
-    FileFaults::Suspend recovery;
-    try {
-        RemoveFile(path);
-    } catch (const FileError&) {
-    }
-}
-
 // The old text formats: "百葉記KOYO <major>.<minor>" on the first line.
 std::uint16_t ProbeOldDiaryText(const std::string& path, const std::string& text,
                                 std::uint16_t& version, bool& recognised) {
@@ -88,7 +71,7 @@ CDiaryFile::~CDiaryFile() {
     if (!readOnly) {
         workFile.Close();
         if (!workPath.empty() && IsWritableFile(workPath))
-            RemoveQuietly(workPath);
+            RemoveFileQuietly(workPath);
     }
 }
 
@@ -353,7 +336,7 @@ bool CDiaryFile::CopyFileData(File& source, File& destination) {
         CopyWholeFile(source, destination);
         return true;
     } catch (const FileError& error) {
-        Report(destination.path(), Renamed(error, destination.path()), true, ids::FailedToWrite);
+        Report(destination.path(), error.About(destination.path()), true, ids::FailedToWrite);
         return false;
     }
 }

@@ -16,23 +16,10 @@
 namespace koyo {
 namespace {
 
-FileError AboutFile(const FileError& error, const std::string& name) {
-    return FileError(error.cause(), name, error.osError());
-}
-
+// Reports a failure about the diary the user chose, not a temporary file beside it.
 void Report(const std::string& target, const FileError& error, unsigned defaultId) {
-    FileError shown = AboutFile(error, target);
+    FileError shown = error.About(target);
     ReportSaveLoadException(target, &shown, true, defaultId);
-}
-
-void RemoveQuietly(const std::string& path) {
-    if (path.empty())
-        return;
-    FileFaults::Suspend recovery;
-    try {
-        RemoveFile(path);
-    } catch (const FileError&) {
-    }
 }
 
 // A hidden name beside the target that no file has yet.
@@ -88,7 +75,7 @@ bool CDiaryFile::WriteReplacement(const std::string& target, File& replacement) 
         return true;
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToWrite);
-        RemoveQuietly(replacement.path());
+        RemoveFileQuietly(replacement.path());
         return false;
     }
 }
@@ -117,8 +104,8 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& target, bool holdsTarget, b
         replacement.RenameTo(target);
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToSaveDoc);
-        RemoveQuietly(replacement.path());
-        RemoveQuietly(previous);
+        RemoveFileQuietly(replacement.path());
+        RemoveFileQuietly(previous);
         return false;
     }
     if (!previous.empty()) {
@@ -148,7 +135,7 @@ std::string CDiaryFile::MakePreviousVersion(const std::string& target, bool& lin
         copy.CopyPermissionsFrom(target);
         CopyWholeFile(file, copy);
     } catch (const FileError&) {
-        RemoveQuietly(name);
+        RemoveFileQuietly(name);
         throw;
     }
     return name;

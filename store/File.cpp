@@ -227,6 +227,16 @@ void RemoveFile(const std::string& path) {
         ThrowErrno(path, errno);
 }
 
+void RemoveFileQuietly(const std::string& path) noexcept {
+    if (path.empty())
+        return;
+    FileFaults::Suspend recovery; // part of recovering from a failure
+    try {
+        RemoveFile(path);
+    } catch (const FileError&) {
+    }
+}
+
 bool LinkFile(const std::string& existing, const std::string& newName) {
     CheckOtherCall(newName);
     if (::link(existing.c_str(), newName.c_str()) == 0)

@@ -64,6 +64,8 @@ private:
 // Folder operations of the file layer; all throw FileError.
 void RenameFile(const std::string& from, const std::string& to);
 void RemoveFile(const std::string& path);
+// Removes what a failed step left behind, if anything; never fails.
+void RemoveFileQuietly(const std::string& path) noexcept;
 // A second name for a file; false when the file system has no hard links.
 bool LinkFile(const std::string& existing, const std::string& newName);
 // Makes the folder's entries durable; best effort, never throws.

@@ -20,14 +20,8 @@ struct DateCase {
 class HolidayMatch : public ::testing::Test {
 protected:
     void Add(int month, int day, int first, int last, bool national, const char* name) {
-        auto rec = std::make_unique<CHolidayRec>();
-        rec->month = static_cast<std::uint8_t>(month);
-        rec->day = static_cast<std::uint8_t>(day);
-        rec->firstYear = static_cast<std::uint16_t>(first);
-        rec->lastYear = static_cast<std::uint16_t>(last);
-        rec->national = national ? 1 : 0;
-        rec->name = Utf8ToCp932(name);
-        lists.m_holidays.push_back(std::move(rec));
+        lists.m_holidays.push_back(std::make_unique<CHolidayRec>(month, day, first, last,
+                                                                 national, Utf8ToCp932(name)));
     }
 
     // The UTF-8 name of the date, or nothing.

@@ -40,14 +40,8 @@ const std::string kSubstitute = "振替休日";
 
 std::unique_ptr<CHolidayRec> MakeRecord(int month, int day, int first, int last, bool national,
                                         const std::string& utf8Name) {
-    auto rec = std::make_unique<CHolidayRec>();
-    rec->month = static_cast<std::uint8_t>(month);
-    rec->day = static_cast<std::uint8_t>(day);
-    rec->firstYear = static_cast<std::uint16_t>(first);
-    rec->lastYear = static_cast<std::uint16_t>(last);
-    rec->national = national ? 1 : 0;
-    rec->name = Utf8ToCp932(utf8Name);
-    return rec;
+    return std::make_unique<CHolidayRec>(month, day, first, last, national,
+                                         Utf8ToCp932(utf8Name));
 }
 
 // The national holidays other than the equinox days, as runs of years.

@@ -82,7 +82,11 @@ bool CEntryEdit::ReplaceSelection(const QString& text) {
     if (Refuse(text))
         return false;
     QTextCursor cursor = textCursor();
+    // Without an edit block the document merges an insertion with the one
+    // before it when they touch, and undo would take both back.
+    cursor.beginEditBlock();
     cursor.insertText(text);
+    cursor.endEditBlock();
     setTextCursor(cursor);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "app/CEntryEdit.h"
 #include "app/CJumpDlg.h"
 #include "app/CMainFrame.h"
+#include "app/CTodayView.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
 #include "framework/AcceleratorFilter.h"
@@ -41,6 +42,7 @@ CKoyoApp::CKoyoApp(SettingsStore& settings, FileDialogs* fileDialogs, QObject* p
     : QObject(parent), m_settings(settings),
       m_fileDialogs(fileDialogs ? *fileDialogs : m_dialogs) {
     SetMessageSink(&m_messageSink);
+    SetBirthDateQuestion(&m_birthDateQuestion); // the first start's LoadAll asks it
     SetWaitCursorHook(&m_waitCursor);
 }
 
@@ -48,6 +50,7 @@ CKoyoApp::~CKoyoApp() {
     m_frame.reset(); // the panes go before the document they show
     SetWaitCursorHook(nullptr);
     SetMessageSink(nullptr);
+    SetBirthDateQuestion(nullptr);
 }
 
 bool CKoyoApp::InitInstance(const QStringList& arguments) {
@@ -124,7 +127,9 @@ void CKoyoApp::CreateFrame() {
 
 QWidget* CKoyoApp::CreatePane(int nIndex, int nTop) {
     PaneContext context{*m_resources, *m_pOptions, m_actions->Filter()};
-    auto* pane = new CDayView(context, nIndex, nTop);
+    CDayView* pane = nIndex == 0
+                         ? new CTodayView(context, [this](int page) { OpenOptions(page); })
+                         : new CDayView(context, nIndex, nTop);
     pane->SetDocument(m_pDoc.get());
     connect(pane->Edit(), &CEntryEdit::EntryChanged, this,
             [this] { m_pDoc->SetModifiedFlag(true); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QtBirthDateQuestion.h"
 #include "document/DocumentHost.h"
 #include "framework/CommandRouter.h"
 #include "framework/CommandTarget.h"
@@ -86,6 +87,7 @@ private:
 
     SettingsStore& m_settings;
     QtMessageSink m_messageSink;
+    QtBirthDateQuestion m_birthDateQuestion;
     QtWaitCursor m_waitCursor;
     std::unique_ptr<COptionData> m_pOptions;
     RecentFileList m_recentFiles;

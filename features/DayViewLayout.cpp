@@ -50,4 +50,11 @@ std::optional<Rgb> WeekdayInk(std::uint8_t weekday, Rgb face) {
     return std::nullopt;
 }
 
+std::optional<Rgb> AgeLineInk(Rgb face) {
+    // Perceived lightness of the face, 0..255; the classic grey (192) still
+    // carries white text, lighter faces do not.
+    const int lightness = (299 * face.red + 587 * face.green + 114 * face.blue) / 1000;
+    return lightness <= 200 ? std::optional<Rgb>(Rgb{255, 255, 255}) : std::nullopt;
+}
+
 } // namespace koyo

@@ -55,4 +55,9 @@ EditExtent EntryEditExtent(int width, int height, int top);
 // button-text colour (other days, 0 for a date that does not exist).
 std::optional<Rgb> WeekdayInk(std::uint8_t weekday, Rgb face);
 
+// The ink of the age line in the date strip: white, as on the classic grey
+// button face; on a face so light that white would not show (the usual Linux
+// palettes), nullopt for the button-text colour.
+std::optional<Rgb> AgeLineInk(Rgb face);
+
 } // namespace koyo

@@ -15,7 +15,11 @@ public:
     // The options-file line when forFile is set, else the list-box line
     // "Alt+N  sample" with the stamp the record makes now.
     void ToText(std::string& text, bool forFile) const;
-    // The current date and time formatted with the format; empty for an empty format.
+    // The text the record inserts now: the current date and time formatted by
+    // the standard strftime conversions in the current locale (%x, %X and %c
+    // give the locale's date, time, and date and time); a '%' that starts no
+    // standard conversion and every other character are copied. Empty for an
+    // empty format.
     std::string GetStampText() const;
 
     std::int32_t key = 0;  // 0..2

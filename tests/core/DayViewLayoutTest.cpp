@@ -137,3 +137,9 @@ TEST(BevelStrokes, ButtonBevelLeavesTheLastCornerPixel) {
     EXPECT_EQ(Raster(ButtonBevelStrokes(false, 4, 3), 4, 3), hovered);
     EXPECT_EQ(Raster(ButtonBevelStrokes(true, 4, 3), 4, 3), pressed);
 }
+
+TEST(DayViewLayout, AgeLineStaysReadable) {
+    EXPECT_EQ(AgeLineInk({192, 192, 192}), (Rgb{255, 255, 255})); // the classic grey face
+    EXPECT_EQ(AgeLineInk({0, 0, 0}), (Rgb{255, 255, 255}));
+    EXPECT_EQ(AgeLineInk({239, 239, 239}), std::nullopt); // a light face takes the text colour
+}

@@ -9,6 +9,7 @@
 #include "framework/CommandIds.h"
 #include "framework/QSettingsStore.h"
 #include "framework/TextWindow.h"
+#include "options/BirthDateQuestion.h"
 #include "store/Cp932.h"
 #include "store/DiaryFile.h"
 #include "support/FakeFileDialogs.h"
@@ -55,6 +56,7 @@ QStringList MenuTitles(QMenuBar* bar) {
 
 TEST_F(AppTest, FirstStartShowsTheWindowAndSavesThroughTheSaveCommand) {
     CKoyoApp app(settings, &dialogs);
+    SetBirthDateQuestion(nullptr); // the first start's birth-date question cancels
     test::RecordingSink sink;
     ASSERT_TRUE(app.InitInstance({}));
     CMainFrame* frame = app.Frame();
@@ -98,6 +100,7 @@ TEST_F(AppTest, NextStartReopensTheLastDiaryAtToday) {
     std::string path = dir.File("last.DYR");
     {
         CKoyoApp app(settings, &dialogs);
+        SetBirthDateQuestion(nullptr); // the first start's birth-date question cancels
         ASSERT_TRUE(app.InitInstance({}));
         dialogs.saveAnswer = path;
         app.Actions()->Execute(cmd::FileSave);

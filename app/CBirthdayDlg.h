@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/BirthdayDialog.h"
+
+namespace koyo {
+
+// The window "誕生日": one person of the birthday list. The birthday page
+// opens it to add a person (preset with today's date and an empty name) or to
+// change the selected one.
+class CBirthdayDlg : public BirthdayDialog {
+    Q_OBJECT
+
+public:
+    explicit CBirthdayDlg(QWidget* parent = nullptr);
+};
+
+} // namespace koyo

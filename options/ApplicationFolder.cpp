@@ -68,10 +68,24 @@ void SeedSample(const std::string& folder, const FolderCandidates& candidates) {
     }
 }
 
+// The installed data folder: beside the program as installed (bin/../share/koyo),
+// wherever the installation was put, else where the build meant to install it.
+std::string SharedDataFolder(const std::string& executableFolder) {
+    if (!executableFolder.empty()) {
+        const std::string beside =
+            (fs::path(executableFolder).parent_path() / KOYO_RELATIVE_DATA_DIR).string();
+        if (CanReadFile(SamplePath(beside)))
+            return beside;
+    }
+    return KOYO_SHARED_DATA_DIR;
+}
+
 } // namespace
 
 FolderCandidates CurrentFolderCandidates() {
-    return {Environment("KOYO_APPDIR"), ExecutableFolder(), UserDataFolder(), KOYO_SHARED_DATA_DIR};
+    const std::string executableFolder = ExecutableFolder();
+    return {Environment("KOYO_APPDIR"), executableFolder, UserDataFolder(),
+            SharedDataFolder(executableFolder)};
 }
 
 std::string ResolveApplicationFolder(const FolderCandidates& candidates) {

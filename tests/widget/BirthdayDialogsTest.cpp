@@ -30,15 +30,6 @@ struct InstalledQuestion {
 
 class BirthdayDialogsTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "BirthdayDialogsTest";
-        static char* argv[] = {name, nullptr};
-        s_app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() { delete s_app; }
-    static inline QApplication* s_app = nullptr;
-
     static QLineEdit* Field(QWidget& window, const char* name) {
         return window.findChild<QLineEdit*>(name);
     }

@@ -18,15 +18,6 @@ namespace {
 
 class CChoiceListDlgTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "CChoiceListDlgTest";
-        static char* argv[] = {name, nullptr};
-        s_app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() { delete s_app; }
-    static inline QApplication* s_app = nullptr;
-
     // Three persons, the third the age line's; by birth date the list shows
     // the second, the first, the third.
     CChoiceListDlgTest() {

@@ -11,20 +11,6 @@ namespace {
 
 class CHoverButtonTest : public testing::Test {
 protected:
-    // Made and ended with the suite: a QApplication left to the exit
-    // handlers outlives the input devices that the sent events created.
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "CHoverButtonTest";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
-    static inline QApplication* app = nullptr;
-
     CHoverButtonTest() : button(QCursor(Qt::PointingHandCursor), &owner) {
         EXPECT_TRUE(button.LoadMappedBitmaps(SharedResources::ImagePath("fir-three"),
                                              SharedResources::ImagePath("fir-three-pressed")));

@@ -18,17 +18,6 @@ QPoint Centre(const PixelRect& r) { return {(r.left + r.right) / 2, (r.top + r.b
 
 class CIconPickerDlgTest : public testing::Test {
 protected:
-    // The application goes before the exit handlers run: Qt's input devices,
-    // made by the mouse events, cannot be destroyed after them.
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "CIconPickerDlgTest";
-        static char* argv[] = {name, nullptr};
-        s_app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() { delete s_app; }
-    static inline QApplication* s_app = nullptr;
-
     // Twelve plain icons of distinct colours, named "mark 1" .. "mark 12".
     static CIconPickerDlg* MakePicker() {
         QList<QIcon> icons;

@@ -17,17 +17,6 @@ namespace {
 
 class CJumpDlgTest : public testing::Test {
 protected:
-    // The application goes before the exit handlers run: Qt's input devices,
-    // made by the mouse events, cannot be destroyed after them.
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "CJumpDlgTest";
-        static char* argv[] = {name, nullptr};
-        s_app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() { delete s_app; }
-    static inline QApplication* s_app = nullptr;
-
     void SetUp() override {
         dialog.SetDate({2024, 7, 9});
         dialog.show();

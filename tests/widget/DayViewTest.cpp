@@ -70,20 +70,6 @@ QRect ToQRect(const PixelRect& r) { return {r.left, r.top, r.Width(), r.Height()
 // before) on a new diary whose today is set per test.
 class DayViewTest : public testing::Test {
 protected:
-    // Made and ended with the suite: a QApplication left to the exit
-    // handlers outlives the input devices that the sent events created.
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "DayViewTest";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
-    static inline QApplication* app = nullptr;
-
     DayViewTest()
         : settings(dir.File("settings.ini")), options(settings, dir.path().string()),
           resources(options), host(options), doc(host) {

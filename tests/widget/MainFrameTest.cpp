@@ -29,13 +29,6 @@ namespace cmd = koyo::cmd;
 
 class MainFrameTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "MainFrameTest";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-
     // A frame with a menu bar, a one-button toolbar and placeholder panes.
     std::unique_ptr<CMainFrame> MakeFrame() {
         auto frame = std::make_unique<CMainFrame>(store);

@@ -18,20 +18,6 @@ namespace {
 
 class SharedResourcesTest : public testing::Test {
 protected:
-    // Made and ended with the suite: a QApplication left to the exit
-    // handlers outlives the input devices that the sent events created.
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "SharedResourcesTest";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
-    static inline QApplication* app = nullptr;
-
     SharedResourcesTest()
         : settings(dir.File("settings.ini")), options(settings, dir.path().string()) {}
 

@@ -110,20 +110,6 @@ QPoint Centre(const PixelRect& r) { return {(r.left + r.right) / 2, (r.top + r.b
 // of the age line is ゆき, born 1990-03-15.
 class TodayViewTest : public testing::Test {
 protected:
-    // Made and ended with the suite: a QApplication left to the exit
-    // handlers outlives the input devices that the sent events created.
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "TodayViewTest";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
-    static inline QApplication* app = nullptr;
-
     TodayViewTest()
         : settings(SettingsPath()), options(settings, dir.path().string()), resources(options),
           host(options), doc(host) {

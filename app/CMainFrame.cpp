@@ -49,13 +49,13 @@ bool IsShown(const QWidget* bar) { return bar != nullptr && !bar->isHidden(); }
 
 void Toggle(QWidget* bar) { bar->setVisible(bar->isHidden()); }
 
-koyo::FrameRect ToFrameRect(const QRect& r) {
+koyo::PixelRect ToFrameRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 // A stored rectangle on a screen that is no longer there moves onto the
 // primary screen, so the window can always be reached.
-QRect KeptOnScreen(const koyo::FrameRect& stored) {
+QRect KeptOnScreen(const koyo::PixelRect& stored) {
     const QRect rect(stored.left, stored.top, stored.Width(), stored.Height());
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->availableGeometry().intersects(rect))
@@ -231,7 +231,7 @@ void CMainFrame::ApplyPlacement(const koyo::FramePlacement& placement) {
 void CMainFrame::SetDefaultLayout() {
     // The screen's free area, so the frame starts below a panel at the top.
     const QRect area = screen()->availableGeometry();
-    const koyo::FrameRect frame = koyo::DefaultFrameRect(area.width(), area.height());
+    const koyo::PixelRect frame = koyo::DefaultFrameRect(area.width(), area.height());
     resize(frame.Width(), frame.Height());
     move(area.left() + frame.left, area.top() + frame.top);
     LayoutNow();

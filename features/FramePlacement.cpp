@@ -44,7 +44,7 @@ std::string Join(std::initializer_list<long long> numbers) {
 
 } // namespace
 
-WindowPlacement WindowPlacement::Of(const FrameRect& normal, bool minimized, bool maximized) {
+WindowPlacement WindowPlacement::Of(const PixelRect& normal, bool minimized, bool maximized) {
     WindowPlacement placement;
     placement.flags = maximized ? kRestoreToMaximized : 0;
     placement.showCmd = minimized ? kShowMinimized : maximized ? kShowMaximized : kShowNormal;
@@ -116,7 +116,7 @@ void SaveFramePlacement(SettingsStore& store, const FramePlacement& placement) {
     store.WriteProfileString(kFrameSection, kPaneStyleValue, FormatPaneStyle(placement.panes));
 }
 
-FrameRect DefaultFrameRect(int screenWidth, int screenHeight) {
+PixelRect DefaultFrameRect(int screenWidth, int screenHeight) {
     const int left = (screenWidth - kDefaultFrameWidth) / 2;
     return {left, 0, left + kDefaultFrameWidth, std::min(kMaxDefaultFrameHeight, screenHeight)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/PixelRect.h"
 #include "features/RowLayout.h"
 
 #include <optional>
@@ -14,18 +15,6 @@ class SettingsStore;
 inline constexpr std::string_view kFrameSection = "Settings";
 inline constexpr std::string_view kWindowPosValue = "WindowPos";
 inline constexpr std::string_view kPaneStyleValue = "PaneStyle";
-
-// A rectangle in screen pixels; right and bottom lie just outside it.
-struct FrameRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool operator==(const FrameRect&) const = default;
-};
 
 // The frame's window placement in the form "WindowPos" stores it: the fields
 // of the Windows placement record, so a settings store moved between systems
@@ -42,11 +31,11 @@ struct WindowPlacement {
     int minY = -1; // as "not set"
     int maxX = -1;
     int maxY = -1;
-    FrameRect normal;
+    PixelRect normal;
 
     // The placement of a frame with the given normal rectangle and state; a
     // frame minimized from the maximized state is both.
-    static WindowPlacement Of(const FrameRect& normal, bool minimized, bool maximized);
+    static WindowPlacement Of(const PixelRect& normal, bool minimized, bool maximized);
 
     // Any of the minimizing show commands.
     bool ShowsMinimized() const;
@@ -90,6 +79,6 @@ void SaveFramePlacement(SettingsStore& store, const FramePlacement& placement);
 
 // The frame of the first start: 480 pixels wide, centred at the top of the
 // screen, 480 high or the screen's height when that is less.
-FrameRect DefaultFrameRect(int screenWidth, int screenHeight);
+PixelRect DefaultFrameRect(int screenWidth, int screenHeight);
 
 } // namespace koyo

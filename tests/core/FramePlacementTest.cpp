@@ -115,7 +115,7 @@ TEST_F(FramePlacementStoreTest, MissingOrBrokenPaneStyleGivesTheDefaults) {
     Store("WindowPos", "0,1,-1,-1,-1,-1,80,0,560,480");
     const std::optional<FramePlacement> loaded = LoadFramePlacement(store);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->window.normal, (FrameRect{80, 0, 560, 480}));
+    EXPECT_EQ(loaded->window.normal, (PixelRect{80, 0, 560, 480}));
     EXPECT_EQ(loaded->panes, PaneStyle{});
 
     Store("PaneStyle", "1,0");
@@ -138,7 +138,7 @@ TEST_F(FramePlacementStoreTest, SavedPlacementLoadsBack) {
 TEST(FramePlacementTest, DefaultFrameIsCentredAtTheTop) {
     struct Case {
         int screenWidth, screenHeight;
-        FrameRect expected;
+        PixelRect expected;
     };
     const Case cases[] = {
         {640, 480, {80, 0, 560, 480}},
@@ -147,10 +147,10 @@ TEST(FramePlacementTest, DefaultFrameIsCentredAtTheTop) {
         {800, 400, {160, 0, 640, 400}},
     };
     for (const Case& c : cases) {
-        const FrameRect r = DefaultFrameRect(c.screenWidth, c.screenHeight);
+        const PixelRect r = DefaultFrameRect(c.screenWidth, c.screenHeight);
         EXPECT_EQ(r, c.expected) << c.screenWidth << 'x' << c.screenHeight;
     }
-    const FrameRect small = DefaultFrameRect(640, 480);
+    const PixelRect small = DefaultFrameRect(640, 480);
     EXPECT_EQ(small.Width(), 480);
     EXPECT_EQ(small.Height(), 480);
 }

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSessionManager>
 
 #include <clocale>
 
@@ -122,6 +123,13 @@ void CKoyoApp::CreateFrame() {
         for (CDayView* pane : m_panes)
             if (pane && now && pane->isAncestorOf(now))
                 m_router.SetTarget(CommandRouter::ActiveView, pane);
+    });
+    // Logging out of the desktop asks about unsaved changes as closing does;
+    // cancelling the question keeps the session from ending.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (manager.allowsInteraction() && !m_sdi->CanClose())
+            manager.cancel();
+        manager.release();
     });
 }
 

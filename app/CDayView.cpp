@@ -135,8 +135,10 @@ void CDayView::OnUpdate(unsigned hint) {
     if (m_nIndex == 0)
         m_edit->SetWritable(rec->writable);
     ShowRecord(*rec);
-    if (m_pDoc->store)
-        m_pDoc->store->ShowEntryText(rec, *m_edit);
+    // A text that could not be read whole is shown but takes no typing:
+    // storing the edit would replace the stored text with what was read.
+    if (m_pDoc->store && !m_pDoc->store->ShowEntryText(rec, *m_edit))
+        m_edit->SetWritable(false);
 }
 
 void CDayView::ShowRecord(const CDiaryEntry& rec) {

@@ -32,8 +32,10 @@ CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loading)
-            emit EntryChanged();
+        if (m_loading)
+            return;
+        m_changedSinceLoad = true;
+        emit EntryChanged();
     });
 }
 
@@ -42,7 +44,7 @@ std::string CEntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }
 void CEntryEdit::SetWindowText(const std::string& text) {
     m_loading = true;
     setPlainText(ToQString(text)); // also empties the undo history
-    document()->setModified(false);
+    m_changedSinceLoad = false;
     m_loading = false;
 }
 
@@ -56,7 +58,7 @@ void CEntryEdit::SetWritable(bool writable) {
     setPalette(colours);
 }
 
-bool CEntryEdit::IsModifiedSinceLoad() const { return document()->isModified(); }
+bool CEntryEdit::IsModifiedSinceLoad() const { return m_changedSinceLoad; }
 
 bool CEntryEdit::CanUndo() const { return document()->isUndoAvailable(); }
 

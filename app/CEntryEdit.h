@@ -52,6 +52,9 @@ private:
     bool Refuse(const QString& inserted) const;
 
     bool m_loading = false;
+    // Set by every change of the user's, cleared only by SetWindowText: an
+    // undo back to the loaded text still counts as a change to be stored.
+    bool m_changedSinceLoad = false;
 };
 
 } // namespace koyo

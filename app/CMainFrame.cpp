@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <QApplication>
+
 #include "app/RowSplitter.h"
 #include "features/FramePlacement.h"
 #include "features/RowLayout.h"
@@ -159,8 +161,29 @@ bool CMainFrame::OnCommand(unsigned id) {
     case koyo::cmd::ViewStatusBar:
         Toggle(m_wndStatusBar);
         return true;
+    case koyo::cmd::NextPane:
+    case koyo::cmd::PrevPane:
+        ActivatePane(id == koyo::cmd::NextPane ? 1 : -1);
+        return true;
     default:
         return false;
+    }
+}
+
+// Gives the keyboard focus to the next (step 1) or previous (-1) row that is
+// shown, wrapping round; rows collapsed to nothing are passed over.
+void CMainFrame::ActivatePane(int step) {
+    const QList<int> heights = m_wndSplitter->sizes();
+    int current = 0;
+    for (int row = 0; row < 3; ++row)
+        if (Pane(row)->isAncestorOf(QApplication::focusWidget()) || Pane(row)->hasFocus())
+            current = row;
+    for (int k = 1; k <= 3; ++k) {
+        const int row = ((current + step * k) % 3 + 3) % 3;
+        if (heights.value(row) > 0) {
+            Pane(row)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -183,6 +206,10 @@ bool CMainFrame::OnUpdateCommand(unsigned id, koyo::CommandState& state) {
     case koyo::cmd::ViewStatusBar:
         state.enabled = true;
         state.checked = IsShown(m_wndStatusBar);
+        return true;
+    case koyo::cmd::NextPane:
+    case koyo::cmd::PrevPane:
+        state.enabled = true;
         return true;
     default:
         return false;

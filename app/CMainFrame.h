@@ -74,6 +74,7 @@ private:
     void SetDefaultLayout();
     koyo::FramePlacement CurrentPlacement() const;
     void ShowYears(int years);
+    void ActivatePane(int step);
     void LayoutNow();
 
     QWidget* m_pTodayView = nullptr;

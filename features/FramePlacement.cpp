@@ -73,6 +73,12 @@ std::optional<WindowPlacement> ParseWindowPos(std::string_view text) {
     placement.maxX = n[4];
     placement.maxY = n[5];
     placement.normal = {n[6], n[7], n[8], n[9]};
+    // A hand-edited value may hold any number: only a real, screen-sized
+    // rectangle is taken, so its width and height can be worked out safely.
+    constexpr int kFar = 1000000;
+    for (int edge : {n[6], n[7], n[8], n[9]})
+        if (edge < -kFar || edge > kFar)
+            return std::nullopt;
     if (placement.normal.Width() <= 0 || placement.normal.Height() <= 0)
         return std::nullopt;
     return placement;

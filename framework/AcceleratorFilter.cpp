@@ -32,6 +32,8 @@ bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
         IsAccelerator(*static_cast<QKeyEvent*>(event))) {
         // An override left unaccepted lets the shortcut fire; a key press
         // that still arrives belongs to a disabled command and is dropped.
+        if (type == QEvent::ShortcutOverride && m_beforeShortcut)
+            m_beforeShortcut();
         event->setAccepted(type == QEvent::KeyPress);
         return true;
     }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
+
 class QKeyEvent;
 
 namespace koyo {
@@ -17,12 +19,16 @@ public:
     explicit AcceleratorFilter(QObject* parent = nullptr);
 
     bool IsAccelerator(const QKeyEvent& event) const;
+    // Runs before an accelerator key is matched to its action, so that the
+    // action's enabled state is current (a selection made a moment ago).
+    void SetBeforeShortcut(std::function<void()> refresh) { m_beforeShortcut = std::move(refresh); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSet<int> m_keys;
+    std::function<void()> m_beforeShortcut;
 };
 
 } // namespace koyo

@@ -39,6 +39,7 @@ CommandActions::CommandActions(CommandRouter& router, const RecentFileList& rece
     CreateActions();
     connect(&m_toolBarTimer, &QTimer::timeout, this, &CommandActions::UpdateToolBar);
     connect(qApp, &QApplication::focusChanged, this, &CommandActions::UpdateToolBar);
+    m_filter->SetBeforeShortcut([this] { UpdateToolBar(); });
 }
 
 CommandActions::~CommandActions() = default;

@@ -65,10 +65,10 @@ CDiaryFile::CDiaryFile(std::uint16_t storeKind) : kind(storeKind) {
 }
 
 CDiaryFile::~CDiaryFile() {
-    if (!isOpen)
-        return;
     file.Close();
-    if (!readOnly) {
+    // Also after a failed Open or Create: a working copy made before the
+    // failure holds diary text and must not stay in the temporary folder.
+    if (workFile.IsOpen()) {
         workFile.Close();
         if (!workPath.empty() && IsWritableFile(workPath))
             RemoveFileQuietly(workPath);

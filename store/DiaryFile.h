@@ -54,10 +54,13 @@ public:
     std::unique_ptr<CDiaryEntry> GetEntry(std::uint16_t year, std::uint8_t month,
                                           std::uint8_t day);
     std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head);
-    // The entry's text, unscrambled; nullopt when there is none.
-    std::optional<std::string> ReadEntryText(std::uint16_t headBlock);
-    bool ReadText(const BlockImage& head, std::string& text);
-    void ShowEntryText(const CDiaryEntry* entry, TextWindow& window);
+    // The entry's text, unscrambled; nullopt when there is none. complete
+    // tells whether all of it could be read (a damaged file cuts it short).
+    std::optional<std::string> ReadEntryText(std::uint16_t headBlock, bool* complete = nullptr);
+    bool ReadText(const BlockImage& head, std::string& text, bool* complete = nullptr);
+    // Shows the entry's text in the window; false when it could not be read
+    // whole (reported), so the window must not take edits that would replace it.
+    bool ShowEntryText(const CDiaryEntry* entry, TextWindow& window);
     bool WriteEntryText(CDiaryEntry& entry, std::string_view text);
     void WriteEntryFromWindow(CDiaryEntry& entry, const TextWindow& window);
     bool WriteEntryFromString(CDiaryEntry& entry, const std::string& text);

@@ -78,8 +78,10 @@ std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8
     auto entry = std::make_unique<CDiaryEntry>(year, month, day);
     if (readOnly)
         entry->writable = false;
-    if (year < kEntryFirstYear || year > kEntryLastYear)
+    if (year < kEntryFirstYear || year > kEntryLastYear) {
+        entry->writable = false; // the store keeps no entries there
         return entry;
+    }
     BlockImage head{};
     try {
         std::uint16_t block = FindEntryHead(year, entry->slot, head);
@@ -107,20 +109,28 @@ std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockI
     return ReadBlock(block, head.data()) == kBlockSize ? block : 0;
 }
 
-std::optional<std::string> CDiaryFile::ReadEntryText(std::uint16_t headBlock) {
+std::optional<std::string> CDiaryFile::ReadEntryText(std::uint16_t headBlock, bool* complete) {
+    if (complete)
+        *complete = true;
     if (headBlock == 0)
         return std::nullopt;
     BlockImage head{};
-    ReadBlock(headBlock, head.data());
+    if (ReadBlock(headBlock, head.data()) < kBlockSize && complete)
+        *complete = false;
     std::string text;
-    if (!ReadText(head, text))
+    bool whole = true;
+    if (!ReadText(head, text, &whole))
         return std::nullopt;
+    if (complete)
+        *complete = *complete && whole;
     return text;
 }
 
-bool CDiaryFile::ReadText(const BlockImage& head, std::string& text) {
+bool CDiaryFile::ReadText(const BlockImage& head, std::string& text, bool* complete) {
     const std::size_t total = le::GetU16(head.data() + kHeadTotal);
     text.clear();
+    if (complete)
+        *complete = true;
     if (total == 0)
         return false;
     text.reserve(total);
@@ -138,19 +148,24 @@ bool CDiaryFile::ReadText(const BlockImage& head, std::string& text) {
         n = std::min(n, total - text.size());
         text.append(reinterpret_cast<const char*>(block.data() + kMoreText), n);
     }
+    if (complete)
+        *complete = text.size() == total;
     ScrambleText(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
     return true;
 }
 
-void CDiaryFile::ShowEntryText(const CDiaryEntry* entry, TextWindow& window) {
+bool CDiaryFile::ShowEntryText(const CDiaryEntry* entry, TextWindow& window) {
     if (!entry || entry->headBlock == 0) {
         window.SetWindowText({});
-        return;
+        return true;
     }
     try {
-        window.SetWindowText(ReadEntryText(entry->headBlock).value_or(std::string()));
+        bool complete = true;
+        window.SetWindowText(ReadEntryText(entry->headBlock, &complete).value_or(std::string()));
+        return complete;
     } catch (const FileError&) {
         window.SetWindowText({}); // already reported
+        return false;
     }
 }
 
@@ -246,6 +261,8 @@ bool CDiaryFile::WriteMarks(CDiaryEntry& entry) {
 }
 
 std::uint16_t CDiaryFile::EnsureYearBlock(std::uint16_t year) {
+    if (year < kEntryFirstYear || year > kEntryLastYear)
+        return 0;
     if (std::uint16_t block = header.YearBlockOf(year); block != 0 && years.Find(year))
         return block;
     auto image = std::make_unique<BlockImage>();

@@ -212,3 +212,34 @@ TEST_F(DiaryEntryTest, WindowsShowAndStoreTexts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DiaryEntryTest, YearsTheStoreDoesNotKeepTakeNoWrites) {
+    for (std::uint16_t year : {3100, 4000, 65535}) {
+        auto entry = store.GetEntry(year, 1, 1);
+        EXPECT_FALSE(entry->writable) << year;
+        EXPECT_FALSE(store.WriteEntryText(*entry, "x")) << year;
+        entry->weather = 1;
+        EXPECT_FALSE(store.WriteMarks(*entry)) << year;
+    }
+    EXPECT_EQ(store.nextBlock, 1); // nothing appended, the year table untouched
+    EXPECT_EQ(store.header.lastYear, 0);
+}
+
+TEST_F(DiaryEntryTest, TextCutShortByDamageIsShownButReportedIncomplete) {
+    auto entry = store.GetEntry(2026, 10, 1);
+    ASSERT_TRUE(store.WriteEntryText(*entry, Text(2000)));
+    BlockImage head = Block(entry->headBlock);
+    le::PutU16(head.data() + 810, 9999); // the continuation now lies beyond the file
+    ASSERT_TRUE(store.WriteBlock(entry->headBlock, head));
+    FakeWindow window;
+    EXPECT_FALSE(store.ShowEntryText(entry.get(), window));
+    EXPECT_EQ(window.text, Text(800)); // what could be read
+    FakeWindow whole;
+    auto other = store.GetEntry(2026, 10, 2);
+    ASSERT_TRUE(store.WriteEntryText(*other, Text(2000)));
+    EXPECT_TRUE(store.ShowEntryText(other.get(), whole));
+}
+
+} // namespace

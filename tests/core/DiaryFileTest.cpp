@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace koyo;
@@ -210,6 +211,28 @@ TEST_F(DiaryFileTest, DestroyingRemovesTheWorkingCopyAndWritesNothingForUntitled
     }
     EXPECT_FALSE(std::filesystem::exists(work));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// A failed open leaves no copy of the diary's text in the temporary folder.
+TEST_F(DiaryFileTest, FailedOpenRemovesItsWorkingCopy) {
+    std::string path = MakeDiary("a.DYR", {{2026, 1, 1, "secret"}});
+    test::TempDir temp;
+    const char* saved = std::getenv("TMPDIR");
+    std::string previous = saved ? saved : "";
+    setenv("TMPDIR", temp.path().c_str(), 1);
+    for (unsigned n = 1; n < 20; ++n) {
+        {
+            CDiaryFile store(KIND_DIARY);
+            FileFaults::Arm(n, FileFaults::Kind::HardIO, false);
+            store.Open(path, false);
+            FileFaults::Disarm();
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << "call " << n;
+    }
+    if (saved)
+        setenv("TMPDIR", previous.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 TEST_F(DiaryFileTest, PreviousVersionName) {

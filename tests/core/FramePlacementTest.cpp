@@ -42,6 +42,7 @@ TEST(FramePlacementTest, UnusableWindowPosIsRefused) {
         "-1,1,-1,-1,-1,-1,80,0,560,480",   // negative flags
         "0,-3,-1,-1,-1,-1,80,0,560,480",   // negative show command
         "0,1,-1,-1,-1,-1,80,0,99999999999,480", // out of range
+        "0,1,0,0,0,0,-2147483648,0,2147483647,10", // a width no int holds
     };
     for (const char* text : texts)
         EXPECT_EQ(ParseWindowPos(text), std::nullopt) << '"' << text << '"';

@@ -19,6 +19,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QToolBar>
@@ -114,6 +117,42 @@ TEST_F(AppTest, NextStartReopensTheLastDiaryAtToday) {
     EXPECT_EQ(app.Document()->year, 2026);
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("last.DYR - 百葉記"));
     app.ExitInstance();
+}
+
+// What the user undid after a save is stored by the next save, and the
+// keys that act on the rows reach their commands at once.
+TEST_F(AppTest, UndoAfterSaveAndKeysInTheRows) {
+    CKoyoApp app(settings, &dialogs);
+    SetBirthDateQuestion(nullptr);
+    ASSERT_TRUE(app.InitInstance({}));
+    QApplication::setActiveWindow(app.Frame());
+    auto* edit = dynamic_cast<QPlainTextEdit*>(app.TodayEdit());
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    std::string path = dir.File("undo.DYR");
+    dialogs.saveAnswer = path;
+    app.Actions()->Execute(cmd::FileSave);
+    edit->undo();
+    ASSERT_EQ(edit->toPlainText(), QString());
+    app.Actions()->Execute(cmd::FileSave);
+
+    QTest::keyClicks(edit, QStringLiteral("xyz"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); // right after the selection
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("xyz"));
+
+    QTest::keyClick(edit, Qt::Key_F6);
+    EXPECT_TRUE(app.Frame()->Pane(1)->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    app.ExitInstance();
+
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, true));
+    auto entry = store.GetEntry(2026, 12, 20);
+    EXPECT_EQ(entry->headBlock, 0); // the undone text is gone from the diary too
 }
 
 } // namespace

@@ -38,7 +38,7 @@ public:
                       const std::string& suffix);
     void Close() noexcept;
 
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_handle != kNoHandle; }
     const std::string& path() const { return m_path; }
 
     // Reads up to size bytes at the current position; fewer only at the end of the file.
@@ -56,7 +56,15 @@ public:
     void RenameTo(const std::string& newPath);
 
 private:
-    int m_fd = -1;
+    // The system's handle: a file descriptor, or a Windows HANDLE.
+    static constexpr std::intptr_t kNoHandle = -1;
+
+    // Reads or writes at the current position, whole (a read stops only at
+    // the end of the file), without moving it.
+    std::size_t ReadAt(void* buffer, std::size_t size);
+    void WriteAt(const void* buffer, std::size_t size);
+
+    std::intptr_t m_handle = kNoHandle;
     std::string m_path;
     std::uint64_t m_position = 0;
 };

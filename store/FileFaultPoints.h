@@ -1,0 +1,19 @@
+#pragma once
+
+#include "store/File.h"
+
+#include <string>
+
+// Where the file layer's platform code asks the test mode whether a call
+// fails. Only the file layer includes this.
+namespace koyo::file_faults {
+
+enum class Call { Other, Read, Write };
+
+// Counts one call of the file layer; true when an injected fault applies to
+// it, with its kind.
+bool Injected(Call call, FileFaults::Kind& kind);
+// Fails a call that is not a read or a write when a fault is injected there.
+void CheckOtherCall(const std::string& path);
+
+} // namespace koyo::file_faults

@@ -1,0 +1,187 @@
+// The file layer on POSIX systems: advisory locks (flock) keep the sharing
+// rules between processes.
+
+#include "store/File.h"
+
+#include "framework/FileError.h"
+#include "store/FileFaultPoints.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace koyo {
+namespace {
+
+using file_faults::CheckOtherCall;
+
+[[noreturn]] void ThrowErrno(const std::string& path, int error) {
+    throw FileError(CauseFromErrno(error), path, error);
+}
+
+void Lock(int fd, OpenMode mode, ShareMode share, const std::string& path) {
+    if (share == ShareMode::DenyNone)
+        return;
+    // A reader that denies writers shares with other such readers; anyone who
+    // writes, or asks for the file alone, must be alone with it.
+    bool shared = share == ShareMode::DenyWrite && mode == OpenMode::Read;
+    if (::flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            throw FileError(FileCause::SharingViolation, path, error);
+        ThrowErrno(path, error);
+    }
+}
+
+int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+
+} // namespace
+
+void File::Open(const std::string& path, OpenMode mode, ShareMode share, unsigned permissions) {
+    Close();
+    CheckOtherCall(path);
+    int flags = O_CLOEXEC | (mode == OpenMode::Read ? O_RDONLY : O_RDWR);
+    if (mode == OpenMode::Create)
+        flags |= O_CREAT; // cut only once the lock is held, never under another holder
+    int fd = ::open(path.c_str(), flags, permissions);
+    if (fd < 0)
+        ThrowErrno(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw FileError(FileCause::AccessDenied, path, EISDIR);
+    }
+    Lock(fd, mode, share, path);
+    if (mode == OpenMode::Create && ::ftruncate(fd, 0) != 0) {
+        int error = errno;
+        ::close(fd);
+        ThrowErrno(path, error);
+    }
+    m_handle = fd;
+    m_path = path;
+    m_position = 0;
+}
+
+void File::CreateUnique(const std::string& folder, const std::string& prefix,
+                        const std::string& suffix) {
+    Close();
+    std::string pattern = (std::filesystem::path(folder) / (prefix + "XXXXXX" + suffix)).string();
+    CheckOtherCall(pattern);
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size())); // mode 0600
+    if (fd < 0)
+        ThrowErrno(pattern, errno);
+    std::string path(name.data());
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        ThrowErrno(path, error);
+    }
+    m_handle = fd;
+    m_path = path;
+    m_position = 0;
+}
+
+void File::Close() noexcept {
+    if (m_handle != kNoHandle)
+        ::close(Fd(m_handle)); // also releases the lock
+    m_handle = kNoHandle;
+}
+
+std::size_t File::ReadAt(void* buffer, std::size_t size) {
+    auto* bytes = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(Fd(m_handle), bytes + done, size - done,
+                            static_cast<off_t>(m_position + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(m_path, errno);
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+void File::WriteAt(const void* buffer, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pwrite(Fd(m_handle), bytes + done, size - done,
+                             static_cast<off_t>(m_position + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno(m_path, errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::uint64_t File::Length() const {
+    struct stat st {};
+    if (::fstat(Fd(m_handle), &st) != 0)
+        ThrowErrno(m_path, errno);
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+void File::Flush() {
+    CheckOtherCall(m_path);
+    if (::fsync(Fd(m_handle)) != 0)
+        ThrowErrno(m_path, errno);
+}
+
+void File::CopyPermissionsFrom(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        ::fchmod(Fd(m_handle), st.st_mode & 07777);
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+    CheckOtherCall(to);
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        ThrowErrno(to, errno);
+}
+
+void RemoveFile(const std::string& path) {
+    CheckOtherCall(path);
+    if (::unlink(path.c_str()) != 0)
+        ThrowErrno(path, errno);
+}
+
+bool LinkFile(const std::string& existing, const std::string& newName) {
+    CheckOtherCall(newName);
+    if (::link(existing.c_str(), newName.c_str()) == 0)
+        return true;
+    int error = errno;
+    if (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EXDEV ||
+        error == EMLINK)
+        return false;
+    ThrowErrno(existing, error);
+}
+
+void SyncFolder(const std::string& folder) noexcept {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+bool IsWritableFile(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+} // namespace koyo

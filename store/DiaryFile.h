@@ -96,6 +96,7 @@ private:
     std::string MakePreviousVersion(const std::string& target, bool& linked);
     void RestoreAfterFailedSwap(const std::string& target, const std::string& previous,
                                 bool linked);
+    void HoldDiaryAgain(const std::string& target);
     // Whether a backup is due and confirmed; the backup schedule is not built
     // yet, so none is ever due.
     bool ConfirmBackup(bool) const { return false; }

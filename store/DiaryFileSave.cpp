@@ -101,11 +101,18 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& target, bool holdsTarget, b
     try {
         if (keepPrevious && FileExists(target))
             previous = MakePreviousVersion(target, linked);
+        if (ReplacingNeedsClosedTarget()) {
+            guard.Close();
+            if (holdsTarget)
+                file.Close();
+        }
         replacement.RenameTo(target);
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToSaveDoc);
         RemoveFileQuietly(replacement.path());
         RemoveFileQuietly(previous);
+        if (holdsTarget)
+            HoldDiaryAgain(target);
         return false;
     }
     if (!previous.empty()) {
@@ -113,6 +120,8 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& target, bool holdsTarget, b
             RenameFile(previous, PreviousVersionPath(target));
         } catch (const FileError& error) {
             Report(target, error, ids::FailedToSaveDoc);
+            if (ReplacingNeedsClosedTarget())
+                replacement.Close();
             RestoreAfterFailedSwap(target, previous, linked);
             return false;
         }
@@ -149,9 +158,22 @@ void CDiaryFile::RestoreAfterFailedSwap(const std::string& target, const std::st
     try {
         RenameFile(previous, target);
         if (!linked) // the restored diary is a copy: hold that file now
-            file.Open(target, OpenMode::ReadWrite, ShareMode::DenyWrite);
+            file.Close();
+        HoldDiaryAgain(target);
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToSaveDoc);
+    }
+}
+
+// Opens the diary again after a failed replacement closed it (Windows).
+void CDiaryFile::HoldDiaryAgain(const std::string& target) {
+    if (file.IsOpen())
+        return;
+    FileFaults::Suspend recovery;
+    try {
+        file.Open(target, OpenMode::ReadWrite, ShareMode::DenyWrite);
+    } catch (const FileError& error) {
+        Report(target, error, ids::FailedToOpenDoc);
     }
 }
 

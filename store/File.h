@@ -76,6 +76,9 @@ void RemoveFile(const std::string& path);
 void RemoveFileQuietly(const std::string& path) noexcept;
 // A second name for a file; false when the file system has no hard links.
 bool LinkFile(const std::string& existing, const std::string& newName);
+// Whether a file held open must be closed before another file is renamed
+// over it (Windows); elsewhere the open file simply loses its name.
+bool ReplacingNeedsClosedTarget();
 // Makes the folder's entries durable; best effort, never throws.
 void SyncFolder(const std::string& folder) noexcept;
 

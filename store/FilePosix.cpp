@@ -172,6 +172,8 @@ bool LinkFile(const std::string& existing, const std::string& newName) {
     ThrowErrno(existing, error);
 }
 
+bool ReplacingNeedsClosedTarget() { return false; }
+
 void SyncFolder(const std::string& folder) noexcept {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)

@@ -220,11 +220,15 @@ bool LinkFile(const std::string& existing, const std::string& newName) {
     if (CreateHardLinkW(Wide(newName).c_str(), Wide(existing).c_str(), nullptr))
         return true;
     DWORD error = GetLastError();
+    // No links on this file system, or the file is held open: a copy serves.
     if (error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED ||
-        error == ERROR_NOT_SAME_DEVICE || error == ERROR_TOO_MANY_LINKS)
+        error == ERROR_NOT_SAME_DEVICE || error == ERROR_TOO_MANY_LINKS ||
+        error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
         return false;
     throw FileError(CauseFromWindowsError(error), existing, static_cast<int>(error));
 }
+
+bool ReplacingNeedsClosedTarget() { return true; }
 
 void SyncFolder(const std::string&) noexcept {
     // MOVEFILE_WRITE_THROUGH has already made the rename durable.

@@ -2,9 +2,14 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace koyo {
+
+QString QtFileDialogs::StartFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 std::optional<std::string> QtFileDialogs::AskOpenPath(const FileDialogRequest& request) {
     return Run(request, false);

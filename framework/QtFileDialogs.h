@@ -22,7 +22,10 @@ private:
     std::optional<std::string> Run(const FileDialogRequest& request, bool save);
 
     QPointer<QWidget> m_parent;
-    QString m_folder;
+    // Where the next dialog starts: the folder of the file chosen last, at
+    // first the user's documents folder.
+    QString m_folder = StartFolder();
+    static QString StartFolder();
 };
 
 } // namespace koyo

@@ -8,6 +8,7 @@
 #include "framework/CommandIds.h"
 #include "framework/DocTemplate.h"
 #include "framework/StringIds.h"
+#include "framework/QtText.h"
 #include "framework/StringTable.h"
 
 #include <QCloseEvent>
@@ -25,11 +26,7 @@ constexpr int kTodayTop = 28; // the today pane's strip above its controls
 // The rows as the frame first creates them, before any placement applies.
 constexpr koyo::RowHeights kInitialRows{163, 102, 102};
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QString Text(unsigned id) { return Text(koyo::LoadString(id)); }
+QString Text(unsigned id) { return koyo::FromUtf8(koyo::LoadString(id)); }
 
 QWidget* MakePlaceholderPane(int nIndex, int) {
     auto* pane = new QLabel(QString::number(nIndex));
@@ -118,7 +115,7 @@ void CMainFrame::SetBars(QMenuBar* menuBar, QToolBar* toolBar) {
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
-    setWindowTitle(title + QStringLiteral(" - ") + Text(koyo::doc_template::WindowTitle));
+    setWindowTitle(title + QStringLiteral(" - ") + koyo::FromUtf8(koyo::doc_template::WindowTitle));
 }
 
 void CMainFrame::SetCanClose(std::function<bool()> canClose) { m_canClose = std::move(canClose); }

@@ -7,6 +7,8 @@
 #include "framework/CommandRouter.h"
 #include "framework/RecentFileList.h"
 
+#include "framework/QtText.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -23,10 +25,6 @@ namespace {
 // Often enough that a button follows the date and the selection without a
 // noticeable lag; cheap, as only the toolbar's handful of commands is asked.
 constexpr int kToolBarUpdateMs = 250;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 unsigned IdOf(const QAction* action) { return action->data().toUInt(); }
 

@@ -1,13 +1,11 @@
 #include "framework/QSettingsStore.h"
 
+#include "framework/QtText.h"
+
 #include <QSettings>
 
 namespace koyo {
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Key(std::string_view section, std::string_view value) {
     return FromUtf8(section) + u'/' + FromUtf8(value);

@@ -17,4 +17,8 @@ std::string ToCp932(const QString& text) {
     return Utf8ToCp932(windows.toStdString());
 }
 
+QString FromUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 } // namespace koyo

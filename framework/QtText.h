@@ -13,4 +13,8 @@ namespace koyo {
 QString ToQString(std::string_view cp932);
 std::string ToCp932(const QString& text);
 
+// A UTF-8 text of the program's own (string table, command table, paths,
+// settings) as a QString.
+QString FromUtf8(std::string_view utf8);
+
 } // namespace koyo

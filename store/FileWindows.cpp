@@ -6,6 +6,7 @@
 #include "framework/FileError.h"
 #include "store/FileFaultPoints.h"
 
+#include <algorithm>
 #include <random>
 
 #ifndef NOMINMAX
@@ -80,6 +81,17 @@ FileCause CauseFromWindowsError(DWORD error) {
 
 HANDLE Handle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
+// A read or write at a given position, leaving the handle's own position alone.
+OVERLAPPED At(std::uint64_t position) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(position);
+    at.OffsetHigh = static_cast<DWORD>(position >> 32);
+    return at;
+}
+
+// One call moves at most 1 GiB, well inside what a DWORD counts.
+DWORD Chunk(std::size_t rest) { return static_cast<DWORD>(std::min<std::size_t>(rest, 1u << 30)); }
+
 // Who else may open the file meanwhile. Deleting and renaming stay allowed,
 // so that a save can put a new file in place of one held open.
 DWORD ShareFlags(OpenMode mode, ShareMode share) {
@@ -149,11 +161,8 @@ std::size_t File::ReadAt(void* buffer, std::size_t size) {
     auto* bytes = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < size) {
-        OVERLAPPED at{};
-        const std::uint64_t position = m_position + done;
-        at.Offset = static_cast<DWORD>(position);
-        at.OffsetHigh = static_cast<DWORD>(position >> 32);
-        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        OVERLAPPED at = At(m_position + done);
+        const DWORD chunk = Chunk(size - done);
         DWORD n = 0;
         if (!ReadFile(Handle(m_handle), bytes + done, chunk, &n, &at)) {
             if (GetLastError() == ERROR_HANDLE_EOF)
@@ -171,11 +180,8 @@ void File::WriteAt(const void* buffer, std::size_t size) {
     const auto* bytes = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < size) {
-        OVERLAPPED at{};
-        const std::uint64_t position = m_position + done;
-        at.Offset = static_cast<DWORD>(position);
-        at.OffsetHigh = static_cast<DWORD>(position >> 32);
-        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        OVERLAPPED at = At(m_position + done);
+        const DWORD chunk = Chunk(size - done);
         DWORD n = 0;
         if (!WriteFile(Handle(m_handle), bytes + done, chunk, &n, &at))
             ThrowLastError(m_path);

@@ -1,6 +1,6 @@
 #include "app/BirthdayDialog.h"
 
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/CChoiceListDlg.h"
 
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "document/CKoyoDoc.h"
 #include "features/DayViewLayout.h"
 #include "framework/CommandIds.h"
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
 

@@ -1,7 +1,7 @@
 #include "app/CEntryEdit.h"
 
 #include "framework/Messages.h"
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 #include "store/DiaryEntry.h"
 
 #include <QApplication>

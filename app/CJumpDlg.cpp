@@ -1,7 +1,7 @@
 #include "app/CJumpDlg.h"
 
 #include "features/JumpDateCheck.h"
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

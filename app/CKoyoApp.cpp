@@ -7,8 +7,8 @@
 #include "app/CTodayView.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
-#include "framework/AcceleratorFilter.h"
-#include "framework/CommandActions.h"
+#include "qtframework/AcceleratorFilter.h"
+#include "qtframework/CommandActions.h"
 #include "framework/CommandIds.h"
 #include "framework/Messages.h"
 #include "framework/SdiController.h"
@@ -17,7 +17,7 @@
 #include "options/ApplicationFolder.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
-#include "store/File.h"
+#include "file/File.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "document/DocumentHost.h"
 #include "framework/CommandRouter.h"
 #include "framework/CommandTarget.h"
-#include "framework/QtFileDialogs.h"
-#include "framework/QtMessageSink.h"
-#include "framework/QtWaitCursor.h"
+#include "qtframework/QtFileDialogs.h"
+#include "qtframework/QtMessageSink.h"
+#include "qtframework/QtWaitCursor.h"
 #include "framework/RecentFileList.h"
 
 #include <QObject>

@@ -8,7 +8,7 @@
 #include "framework/CommandIds.h"
 #include "framework/DocTemplate.h"
 #include "framework/StringIds.h"
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 #include "framework/StringTable.h"
 
 #include <QCloseEvent>

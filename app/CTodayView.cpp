@@ -11,7 +11,7 @@
 #include "features/DayViewLayout.h"
 #include "framework/CommandIds.h"
 #include "framework/Messages.h"
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
 

@@ -1,6 +1,6 @@
 #include "app/CKoyoApp.h"
-#include "framework/QSettingsStore.h"
-#include "framework/SingleInstance.h"
+#include "qtframework/QSettingsStore.h"
+#include "qtframework/SingleInstance.h"
 
 #include <QApplication>
 #include <QIcon>

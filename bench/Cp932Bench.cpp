@@ -1,5 +1,5 @@
 // Speed of the CP932 codec over a diary-sized body of mixed Japanese text.
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <benchmark/benchmark.h>
 

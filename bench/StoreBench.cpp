@@ -2,7 +2,7 @@
 // about 600 bytes of Japanese text each, written into a new store and saved;
 // that diary opened and saved; every entry of it read once.
 #include "calendar/DateTime.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "store/DiaryFile.h"
 
 #include <benchmark/benchmark.h>

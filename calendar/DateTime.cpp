@@ -1,6 +1,6 @@
 #include "calendar/DateTime.h"
 
-#include "framework/Clock.h"
+#include "calendar/Clock.h"
 
 #include <cmath>
 #include <ctime>

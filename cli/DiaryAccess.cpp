@@ -1,7 +1,7 @@
 #include "cli/DiaryAccess.h"
 
-#include "framework/FileError.h"
-#include "store/Cp932.h"
+#include "file/FileError.h"
+#include "text/Cp932.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #include "cli/ExportFormats.h"
 
 #include "calendar/Calendar.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <cstdio>
 #include <ostream>

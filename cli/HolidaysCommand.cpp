@@ -6,7 +6,7 @@
 #include "options/ApplicationFolder.h"
 #include "options/OptionFile.h"
 #include "options/RecordText.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
-#include "framework/FileError.h"
+#include "file/FileError.h"
 
 #include <istream>
 #include <iterator>

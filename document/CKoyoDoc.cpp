@@ -2,9 +2,9 @@
 
 #include "calendar/DateTime.h"
 #include "document/DocumentHost.h"
-#include "framework/Clock.h"
+#include "calendar/Clock.h"
 #include "framework/CommandIds.h"
-#include "framework/FileError.h"
+#include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/StringIds.h"
 #include "framework/TextWindow.h"

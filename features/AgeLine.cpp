@@ -3,7 +3,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/DateTime.h"
 #include "options/RecordText.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 namespace koyo {
 namespace {

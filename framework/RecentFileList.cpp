@@ -2,7 +2,7 @@
 
 #include "framework/DocTemplate.h"
 #include "framework/SettingsStore.h"
-#include "store/PathCompare.h"
+#include "file/PathCompare.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FileError.h"
+#include "file/FileError.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@
 #include "framework/SdiDocument.h"
 #include "framework/StringIds.h"
 #include "framework/StringTable.h"
-#include "store/File.h"
-#include "store/PathCompare.h"
+#include "file/File.h"
+#include "file/PathCompare.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "options/CBirthRec.h"
 
 #include "options/RecordText.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 namespace koyo {
 

@@ -1,7 +1,7 @@
 #include "options/COptionData.h"
 
-#include "framework/Clock.h"
-#include "framework/FileError.h"
+#include "calendar/Clock.h"
+#include "file/FileError.h"
 #include "framework/SettingsStore.h"
 #include "options/BirthDateQuestion.h"
 #include "options/FileAccess.h"
@@ -9,7 +9,7 @@
 #include "options/IniFile.h"
 #include "options/OptionFile.h"
 #include "options/SettingsTable.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <filesystem>
 

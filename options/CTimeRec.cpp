@@ -1,8 +1,8 @@
 #include "options/CTimeRec.h"
 
-#include "framework/Clock.h"
+#include "calendar/Clock.h"
 #include "options/RecordText.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <string_view>
 

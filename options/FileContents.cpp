@@ -1,8 +1,8 @@
 #include "options/FileContents.h"
 
-#include "framework/FileError.h"
+#include "file/FileError.h"
 #include "options/FileAccess.h"
-#include "store/File.h"
+#include "file/File.h"
 
 #include <filesystem>
 

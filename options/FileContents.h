@@ -5,7 +5,7 @@
 
 namespace koyo {
 
-// Whole-file reads and replacements over the file layer (store/File.h).
+// Whole-file reads and replacements over the file layer (file/File.h).
 
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileContents(const std::string& path, std::string& bytes);

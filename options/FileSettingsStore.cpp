@@ -1,6 +1,6 @@
 #include "options/FileSettingsStore.h"
 
-#include "framework/FileError.h"
+#include "file/FileError.h"
 #include "options/FileContents.h"
 #include "options/RecordText.h"
 

@@ -1,12 +1,12 @@
 #include "options/OptionFile.h"
 
-#include "framework/FileError.h"
+#include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/StringIds.h"
 #include "options/FileAccess.h"
 #include "options/FileContents.h"
 #include "options/RecordText.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <string_view>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "calendar/DateTime.h"
 #include "calendar/EquinoxDays.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <algorithm>
 #include <tuple>

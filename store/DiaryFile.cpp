@@ -1,14 +1,14 @@
 #include "store/DiaryFile.h"
 
-#include "framework/Clock.h"
-#include "framework/FileError.h"
+#include "calendar/Clock.h"
+#include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/SaveLoadReport.h"
 #include "framework/StringIds.h"
 #include "framework/WaitCursor.h"
 #include "store/ByteOrder.h"
-#include "store/Cp932.h"
-#include "store/PathCompare.h"
+#include "text/Cp932.h"
+#include "file/PathCompare.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "store/DiaryEntry.h"
 #include "store/DiaryHeader.h"
-#include "store/File.h"
+#include "file/File.h"
 #include "store/YearList.h"
 
 #include <cstdint>

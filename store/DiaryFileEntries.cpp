@@ -3,10 +3,10 @@
 
 #include "store/DiaryFile.h"
 
-#include "framework/FileError.h"
+#include "file/FileError.h"
 #include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "store/TextScramble.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 
 #include "store/DiaryFile.h"
 
-#include "framework/Clock.h"
-#include "framework/FileError.h"
+#include "calendar/Clock.h"
+#include "file/FileError.h"
 #include "framework/SaveLoadReport.h"
 #include "framework/StringIds.h"
 #include "framework/WaitCursor.h"
-#include "store/PathCompare.h"
+#include "file/PathCompare.h"
 
 #include <random>
 

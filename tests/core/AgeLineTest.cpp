@@ -1,5 +1,5 @@
 #include "features/AgeLine.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "calendar/DateTime.h"
-#include "framework/Clock.h"
+#include "calendar/Clock.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "framework/StringIds.h"
 #include "store/ByteOrder.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
 

@@ -4,13 +4,13 @@
 #include "document/CKoyoDoc.h"
 #include "document/DocumentHost.h"
 #include "framework/CommandIds.h"
-#include "framework/FileError.h"
+#include "file/FileError.h"
 #include "framework/StringIds.h"
 #include "framework/TextWindow.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
-#include "store/Cp932.h"
-#include "store/File.h"
+#include "text/Cp932.h"
+#include "file/File.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

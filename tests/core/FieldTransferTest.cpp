@@ -1,6 +1,6 @@
 #include "framework/FieldTransfer.h"
 #include "framework/StringIds.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

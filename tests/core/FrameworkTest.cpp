@@ -1,4 +1,4 @@
-#include "framework/FileError.h"
+#include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/SaveLoadReport.h"
 #include "framework/StringIds.h"

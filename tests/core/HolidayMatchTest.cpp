@@ -1,5 +1,5 @@
 #include "options/OptionLists.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <gtest/gtest.h>
 

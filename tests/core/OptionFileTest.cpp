@@ -1,7 +1,7 @@
 #include "options/OptionFile.h"
 #include "framework/StringIds.h"
-#include "store/Cp932.h"
-#include "store/File.h"
+#include "text/Cp932.h"
+#include "file/File.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

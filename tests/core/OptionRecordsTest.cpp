@@ -1,7 +1,7 @@
-#include "framework/Clock.h"
+#include "calendar/Clock.h"
 #include "options/OptionLists.h"
 #include "options/RecordText.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

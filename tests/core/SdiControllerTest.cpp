@@ -5,7 +5,7 @@
 #include "framework/SdiController.h"
 #include "framework/SdiDocument.h"
 #include "framework/StringIds.h"
-#include "store/File.h"
+#include "file/File.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "options/BirthDateQuestion.h"
 #include "options/COptionData.h"
 #include "options/OptionFile.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

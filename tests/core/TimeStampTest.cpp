@@ -1,7 +1,7 @@
 #include "options/CTimeRec.h"
 #include "options/OptionLists.h"
 #include "options/StampKind.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

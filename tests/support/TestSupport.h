@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Clock.h"
+#include "calendar/Clock.h"
 #include "framework/Messages.h"
 
 #include <deque>

@@ -4,7 +4,7 @@
 #include "framework/StringIds.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/CChoiceListDlg.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

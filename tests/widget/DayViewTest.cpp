@@ -5,11 +5,11 @@
 #include "document/DocumentHost.h"
 #include "features/DayViewLayout.h"
 #include "framework/CommandIds.h"
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
 #include "options/OptionChange.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "holidays/JapaneseHolidayLaw.h"
 #include "options/OptionFile.h"
 #include "options/OptionLists.h"
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The CP932 mapping tables behind store/Cp932.h. They are generated from a
+// The CP932 mapping tables behind text/Cp932.h. They are generated from a
 // reference codec by tools/cp932/gen_cp932_table.py and committed, so the
 // build needs no generator.
 

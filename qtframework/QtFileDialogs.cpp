@@ -1,4 +1,4 @@
-#include "framework/QtFileDialogs.h"
+#include "qtframework/QtFileDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

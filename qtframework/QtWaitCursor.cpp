@@ -1,4 +1,4 @@
-#include "framework/QtWaitCursor.h"
+#include "qtframework/QtWaitCursor.h"
 
 #include <QApplication>
 

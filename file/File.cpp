@@ -1,7 +1,7 @@
-#include "store/File.h"
+#include "file/File.h"
 
-#include "framework/FileError.h"
-#include "store/FileFaultPoints.h"
+#include "file/FileError.h"
+#include "file/FileFaultPoints.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,10 +1,10 @@
 // The file layer on Windows: the system's share modes keep the sharing rules
 // between processes. Paths are UTF-8 and go to the wide-character calls.
 
-#include "store/File.h"
+#include "file/File.h"
 
-#include "framework/FileError.h"
-#include "store/FileFaultPoints.h"
+#include "file/FileError.h"
+#include "file/FileFaultPoints.h"
 
 #include <algorithm>
 #include <random>

@@ -1,6 +1,6 @@
-#include "framework/QSettingsStore.h"
+#include "qtframework/QSettingsStore.h"
 
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 
 #include <QSettings>
 

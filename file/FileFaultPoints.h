@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/File.h"
+#include "file/File.h"
 
 #include <string>
 

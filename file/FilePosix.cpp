@@ -1,10 +1,10 @@
 // The file layer on POSIX systems: advisory locks (flock) keep the sharing
 // rules between processes.
 
-#include "store/File.h"
+#include "file/File.h"
 
-#include "framework/FileError.h"
-#include "store/FileFaultPoints.h"
+#include "file/FileError.h"
+#include "file/FileFaultPoints.h"
 
 #include <cerrno>
 #include <filesystem>

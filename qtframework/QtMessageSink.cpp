@@ -1,4 +1,4 @@
-#include "framework/QtMessageSink.h"
+#include "qtframework/QtMessageSink.h"
 
 #include "framework/StringIds.h"
 #include "framework/StringTable.h"

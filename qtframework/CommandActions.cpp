@@ -1,13 +1,13 @@
-#include "framework/CommandActions.h"
+#include "qtframework/CommandActions.h"
 
 #include "app/CommandTable.h"
 #include "app/ResourceImages.h"
-#include "framework/AcceleratorFilter.h"
+#include "qtframework/AcceleratorFilter.h"
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/RecentFileList.h"
 
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 
 #include <QAction>
 #include <QApplication>

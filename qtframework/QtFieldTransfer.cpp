@@ -1,7 +1,7 @@
-#include "framework/QtFieldTransfer.h"
+#include "qtframework/QtFieldTransfer.h"
 
 #include "framework/FieldTransfer.h"
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "store/PathCompare.h"
+#include "file/PathCompare.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "framework/Clock.h"
+#include "calendar/Clock.h"
 
 #include <ctime>
 

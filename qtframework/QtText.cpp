@@ -1,6 +1,6 @@
-#include "framework/QtText.h"
+#include "qtframework/QtText.h"
 
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
 namespace koyo {
 

@@ -1,4 +1,4 @@
-#include "framework/AcceleratorFilter.h"
+#include "qtframework/AcceleratorFilter.h"
 
 #include "app/CommandTable.h"
 

@@ -1,6 +1,6 @@
-#include "store/Cp932.h"
+#include "text/Cp932.h"
 
-#include "store/Cp932Table.h"
+#include "text/Cp932Table.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 namespace koyo {
 
 // The one conversion between the core's CP932 texts and the widgets'
-// QString. Every character survives the round trip (see store/Cp932.h). The
+// QString. Every character survives the round trip (see text/Cp932.h). The
 // files keep Windows line ends ("\r\n"); the widgets see "\n".
 QString ToQString(std::string_view cp932);
 std::string ToCp932(const QString& text);

@@ -1,4 +1,4 @@
-#include "framework/FileError.h"
+#include "file/FileError.h"
 
 #include <cerrno>
 

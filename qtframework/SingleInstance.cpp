@@ -1,4 +1,4 @@
-#include "framework/SingleInstance.h"
+#include "qtframework/SingleInstance.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -10,7 +10,7 @@ namespace koyo {
 // The fields are read day, month, year, so a wrong day is named before a
 // wrong year, although the year comes first on the screen.
 CBirthDateDlg::CBirthDateDlg(QWidget* parent)
-    : BirthdayDialog(
+    : BirthdayDlgBase(
           {BirthdayField::Day, BirthdayField::Month, BirthdayField::Year, BirthdayField::Name},
           parent) {
     setWindowTitle(QStringLiteral("百葉記 - 生年月日"));

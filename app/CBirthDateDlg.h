@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/BirthdayDialog.h"
+#include "app/BirthdayDlgBase.h"
 
 namespace koyo {
 
 // The window "百葉記 - 生年月日": asks the user for their own date of birth
 // at the very first start, preset with today's date and the name "わたし".
-class CBirthDateDlg : public BirthdayDialog {
+class CBirthDateDlg : public BirthdayDlgBase {
     Q_OBJECT
 
 public:

@@ -8,7 +8,7 @@
 namespace koyo {
 
 CBirthdayDlg::CBirthdayDlg(QWidget* parent)
-    : BirthdayDialog(
+    : BirthdayDlgBase(
           {BirthdayField::Year, BirthdayField::Month, BirthdayField::Day, BirthdayField::Name},
           parent) {
     setWindowTitle(QStringLiteral("誕生日"));

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/BirthdayDialog.h"
+#include "app/BirthdayDlgBase.h"
 
 namespace koyo {
 
 // The window "誕生日": one person of the birthday list. The birthday page
 // opens it to add a person (preset with today's date and an empty name) or to
 // change the selected one.
-class CBirthdayDlg : public BirthdayDialog {
+class CBirthdayDlg : public BirthdayDlgBase {
     Q_OBJECT
 
 public:

@@ -17,10 +17,9 @@
 #include <optional>
 #include <string>
 
-class CMainFrame;
-
 namespace koyo {
 
+class CMainFrame;
 class CDayView;
 class CKoyoDoc;
 class COptionData;

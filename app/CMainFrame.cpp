@@ -20,13 +20,15 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace koyo {
+
 namespace {
 
 constexpr int kTodayTop = 28; // the today pane's strip above its controls
 // The rows as the frame first creates them, before any placement applies.
-constexpr koyo::RowHeights kInitialRows{163, 102, 102};
+constexpr RowHeights kInitialRows{163, 102, 102};
 
-QString Text(unsigned id) { return koyo::FromUtf8(koyo::LoadString(id)); }
+QString Text(unsigned id) { return FromUtf8(LoadString(id)); }
 
 QWidget* MakePlaceholderPane(int nIndex, int) {
     auto* pane = new QLabel(QString::number(nIndex));
@@ -48,13 +50,13 @@ bool IsShown(const QWidget* bar) { return bar != nullptr && !bar->isHidden(); }
 
 void Toggle(QWidget* bar) { bar->setVisible(bar->isHidden()); }
 
-koyo::PixelRect ToFrameRect(const QRect& r) {
+PixelRect ToFrameRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 // A stored rectangle on a screen that is no longer there moves onto the
 // primary screen, so the window can always be reached.
-QRect KeptOnScreen(const koyo::PixelRect& stored) {
+QRect KeptOnScreen(const PixelRect& stored) {
     const QRect rect(stored.left, stored.top, stored.Width(), stored.Height());
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->availableGeometry().intersects(rect))
@@ -66,7 +68,7 @@ QRect KeptOnScreen(const koyo::PixelRect& stored) {
 
 } // namespace
 
-CMainFrame::CMainFrame(koyo::SettingsStore& settings, const PaneFactory& makePane,
+CMainFrame::CMainFrame(SettingsStore& settings, const PaneFactory& makePane,
                        QWidget* parent)
     : QMainWindow(parent), m_settings(settings) {
     CreateStatusBar();
@@ -75,17 +77,17 @@ CMainFrame::CMainFrame(koyo::SettingsStore& settings, const PaneFactory& makePan
 
 void CMainFrame::CreateStatusBar() {
     m_wndStatusBar = new QStatusBar(this);
-    m_statusPanes[0] = new QLabel(Text(koyo::ids::IdleMessage));
+    m_statusPanes[0] = new QLabel(Text(ids::IdleMessage));
     // Pane 1 becomes a button (the ticker's day), so it stands out.
-    m_statusPanes[1] = MakeIndicatorPane(koyo::ids::Today, QFrame::Panel | QFrame::Raised);
-    m_statusPanes[2] = MakeIndicatorPane(koyo::ids::Birthday, QFrame::NoFrame);
+    m_statusPanes[1] = MakeIndicatorPane(ids::Today, QFrame::Panel | QFrame::Raised);
+    m_statusPanes[2] = MakeIndicatorPane(ids::Birthday, QFrame::NoFrame);
     // Messages cover pane 0 only; panes 1 and 2 stay visible.
     m_wndStatusBar->addWidget(m_statusPanes[0], 1);
     m_wndStatusBar->addPermanentWidget(m_statusPanes[1]);
     m_wndStatusBar->addPermanentWidget(m_statusPanes[2]);
     setStatusBar(m_wndStatusBar);
 
-    const QString idle = Text(koyo::ids::IdleMessage);
+    const QString idle = Text(ids::IdleMessage);
     connect(m_wndStatusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
         if (m_messageHook)
             m_messageHook(text.isEmpty() || text == idle);
@@ -115,7 +117,7 @@ void CMainFrame::SetBars(QMenuBar* menuBar, QToolBar* toolBar) {
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
-    setWindowTitle(title + QStringLiteral(" - ") + koyo::FromUtf8(koyo::doc_template::WindowTitle));
+    setWindowTitle(title + QStringLiteral(" - ") + FromUtf8(doc_template::WindowTitle));
 }
 
 void CMainFrame::SetCanClose(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
@@ -141,26 +143,26 @@ QLabel* CMainFrame::StatusPane(int index) const {
 
 bool CMainFrame::OnCommand(unsigned id) {
     switch (id) {
-    case koyo::cmd::OneYear:
+    case cmd::OneYear:
         ShowYears(1);
         return true;
-    case koyo::cmd::TwoYears:
+    case cmd::TwoYears:
         ShowYears(2);
         return true;
-    case koyo::cmd::ThreeYears:
+    case cmd::ThreeYears:
         ShowYears(3);
         return true;
-    case koyo::cmd::ViewToolbar:
+    case cmd::ViewToolbar:
         if (m_wndToolBar == nullptr)
             return false;
         Toggle(m_wndToolBar);
         return true;
-    case koyo::cmd::ViewStatusBar:
+    case cmd::ViewStatusBar:
         Toggle(m_wndStatusBar);
         return true;
-    case koyo::cmd::NextPane:
-    case koyo::cmd::PrevPane:
-        ActivatePane(id == koyo::cmd::NextPane ? 1 : -1);
+    case cmd::NextPane:
+    case cmd::PrevPane:
+        ActivatePane(id == cmd::NextPane ? 1 : -1);
         return true;
     default:
         return false;
@@ -184,28 +186,28 @@ void CMainFrame::ActivatePane(int step) {
     }
 }
 
-bool CMainFrame::OnUpdateCommand(unsigned id, koyo::CommandState& state) {
+bool CMainFrame::OnUpdateCommand(unsigned id, CommandState& state) {
     switch (id) {
-    case koyo::cmd::OneYear:
-    case koyo::cmd::TwoYears:
-    case koyo::cmd::ThreeYears: {
-        const int years = id == koyo::cmd::OneYear ? 1 : id == koyo::cmd::TwoYears ? 2 : 3;
+    case cmd::OneYear:
+    case cmd::TwoYears:
+    case cmd::ThreeYears: {
+        const int years = id == cmd::OneYear ? 1 : id == cmd::TwoYears ? 2 : 3;
         state.enabled = true;
         state.checked = m_nYears == years;
         return true;
     }
-    case koyo::cmd::ViewToolbar:
+    case cmd::ViewToolbar:
         if (m_wndToolBar == nullptr)
             return false;
         state.enabled = true;
         state.checked = IsShown(m_wndToolBar);
         return true;
-    case koyo::cmd::ViewStatusBar:
+    case cmd::ViewStatusBar:
         state.enabled = true;
         state.checked = IsShown(m_wndStatusBar);
         return true;
-    case koyo::cmd::NextPane:
-    case koyo::cmd::PrevPane:
+    case cmd::NextPane:
+    case cmd::PrevPane:
         state.enabled = true;
         return true;
     default:
@@ -225,14 +227,14 @@ void CMainFrame::setVisible(bool visible) {
 }
 
 void CMainFrame::OnFirstShow() {
-    if (const std::optional<koyo::FramePlacement> placement = koyo::LoadFramePlacement(m_settings))
+    if (const std::optional<FramePlacement> placement = LoadFramePlacement(m_settings))
         ApplyPlacement(*placement);
     else
         SetDefaultLayout();
 }
 
-void CMainFrame::ApplyPlacement(const koyo::FramePlacement& placement) {
-    const koyo::WindowPlacement& window = placement.window;
+void CMainFrame::ApplyPlacement(const FramePlacement& placement) {
+    const WindowPlacement& window = placement.window;
     setGeometry(KeptOnScreen(window.normal));
     Qt::WindowStates state =
         windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
@@ -242,7 +244,7 @@ void CMainFrame::ApplyPlacement(const koyo::FramePlacement& placement) {
         state |= Qt::WindowMaximized;
     setWindowState(state);
 
-    const koyo::PaneStyle& panes = placement.panes;
+    const PaneStyle& panes = placement.panes;
     if (m_wndToolBar != nullptr)
         m_wndToolBar->setVisible(panes.toolBar);
     m_wndStatusBar->setVisible(panes.statusBar);
@@ -255,12 +257,12 @@ void CMainFrame::ApplyPlacement(const koyo::FramePlacement& placement) {
 void CMainFrame::SetDefaultLayout() {
     // The screen's free area, so the frame starts below a panel at the top.
     const QRect area = screen()->availableGeometry();
-    const koyo::PixelRect frame = koyo::DefaultFrameRect(area.width(), area.height());
+    const PixelRect frame = DefaultFrameRect(area.width(), area.height());
     resize(frame.Width(), frame.Height());
     move(area.left() + frame.left, area.top() + frame.top);
     LayoutNow();
     const int space = m_wndSplitter->AvailableHeight();
-    m_wndSplitter->SetIdealHeights(koyo::FitRows(koyo::DefaultRowHeights(space), space));
+    m_wndSplitter->SetIdealHeights(FitRows(DefaultRowHeights(space), space));
 }
 
 // Lays the bars and the splitter out for the current size at once, also
@@ -273,7 +275,7 @@ void CMainFrame::LayoutNow() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // A frame that was never shown has no placement of its own to keep.
     if (!m_bFirstShow)
-        koyo::SaveFramePlacement(m_settings, CurrentPlacement());
+        SaveFramePlacement(m_settings, CurrentPlacement());
     if (m_canClose && !m_canClose()) {
         event->ignore();
         return;
@@ -281,13 +283,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-koyo::FramePlacement CMainFrame::CurrentPlacement() const {
+FramePlacement CMainFrame::CurrentPlacement() const {
     QRect normal = normalGeometry();
     if (normal.isEmpty())
         normal = geometry();
     const Qt::WindowStates state = windowState();
-    koyo::FramePlacement placement;
-    placement.window = koyo::WindowPlacement::Of(ToFrameRect(normal),
+    FramePlacement placement;
+    placement.window = WindowPlacement::Of(ToFrameRect(normal),
                                                  state.testFlag(Qt::WindowMinimized),
                                                  state.testFlag(Qt::WindowMaximized));
     // Without a toolbar there is nothing to hide: the stored choice stays "shown".
@@ -298,7 +300,9 @@ koyo::FramePlacement CMainFrame::CurrentPlacement() const {
 
 void CMainFrame::ShowYears(int years) {
     m_nYears = years;
-    if (const std::optional<koyo::RowHeights> rows =
-            koyo::YearsRows(years, m_wndSplitter->GetRowMetrics()))
-        m_wndSplitter->SetIdealHeights(koyo::FitRows(*rows, m_wndSplitter->AvailableHeight()));
+    if (const std::optional<RowHeights> rows =
+            YearsRows(years, m_wndSplitter->GetRowMetrics()))
+        m_wndSplitter->SetIdealHeights(FitRows(*rows, m_wndSplitter->AvailableHeight()));
 }
+
+} // namespace koyo

@@ -11,18 +11,18 @@ class QLabel;
 class QMenuBar;
 class QStatusBar;
 class QToolBar;
-class RowSplitter;
 
 namespace koyo {
+
+class RowSplitter;
 class SettingsStore;
 struct FramePlacement;
-}
 
 // The main window: menu bar, toolbar, status bar and three rows of panes, one
 // per year (the current year on top, then one and two years before). It
 // shows one, two or three years, and keeps its placement, bars and row
 // heights in the settings store from one run to the next.
-class CMainFrame : public QMainWindow, public koyo::CommandTarget {
+class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 
 public:
@@ -34,7 +34,7 @@ public:
     using PaneFactory = std::function<QWidget*(int nIndex, int nTop)>;
 
     // Without a factory each row gets a plain placeholder pane.
-    explicit CMainFrame(koyo::SettingsStore& settings, const PaneFactory& makePane = {},
+    explicit CMainFrame(SettingsStore& settings, const PaneFactory& makePane = {},
                         QWidget* parent = nullptr);
 
     // Takes the menu bar and the toolbar (either may be null); call once,
@@ -57,7 +57,7 @@ public:
 
     // The year commands 32795, 32796, 32797 and the bar toggles 59392, 59393.
     bool OnCommand(unsigned id) override;
-    bool OnUpdateCommand(unsigned id, koyo::CommandState& state) override;
+    bool OnUpdateCommand(unsigned id, CommandState& state) override;
 
     // The first show restores the stored placement, or lays the frame out for
     // a first start, before the window appears.
@@ -70,9 +70,9 @@ private:
     void CreateStatusBar();
     void OnCreateClient(const PaneFactory& makePane);
     void OnFirstShow();
-    void ApplyPlacement(const koyo::FramePlacement& placement);
+    void ApplyPlacement(const FramePlacement& placement);
     void SetDefaultLayout();
-    koyo::FramePlacement CurrentPlacement() const;
+    FramePlacement CurrentPlacement() const;
     void ShowYears(int years);
     void ActivatePane(int step);
     void LayoutNow();
@@ -87,7 +87,9 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     std::array<QLabel*, 3> m_statusPanes{};
 
-    koyo::SettingsStore& m_settings;
+    SettingsStore& m_settings;
     std::function<bool()> m_canClose;
     std::function<void(bool)> m_messageHook;
 };
+
+} // namespace koyo

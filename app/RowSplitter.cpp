@@ -2,6 +2,8 @@
 
 #include <QSplitterHandle>
 
+namespace koyo {
+
 RowSplitter::RowSplitter(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
     setChildrenCollapsible(true);
     connect(this, &QSplitter::splitterMoved, this, [this] { m_ideal = CurrentHeights(); });
@@ -18,19 +20,19 @@ void RowSplitter::AddRow(QWidget* pane) {
     addWidget(pane);
 }
 
-void RowSplitter::SetIdealHeights(const koyo::RowHeights& heights) {
+void RowSplitter::SetIdealHeights(const RowHeights& heights) {
     m_ideal = heights;
     ApplyIdealHeights();
 }
 
-koyo::RowHeights RowSplitter::CurrentHeights() const {
+RowHeights RowSplitter::CurrentHeights() const {
     const QList<int> rows = sizes();
     if (rows.size() < 3)
         return {};
     return {rows[0], rows[1], rows[2]};
 }
 
-koyo::RowMetrics RowSplitter::GetRowMetrics() const {
+RowMetrics RowSplitter::GetRowMetrics() const {
     return {height(), CurrentHeights()};
 }
 
@@ -49,6 +51,8 @@ void RowSplitter::resizeEvent(QResizeEvent* event) {
 }
 
 void RowSplitter::ApplyIdealHeights() {
-    const koyo::RowHeights rows = koyo::ResizeRows(m_ideal, AvailableHeight());
+    const RowHeights rows = ResizeRows(m_ideal, AvailableHeight());
     setSizes({rows.h0, rows.h1, rows.h2});
 }
+
+} // namespace koyo

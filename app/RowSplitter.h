@@ -4,6 +4,8 @@
 
 #include <QSplitter>
 
+namespace koyo {
+
 // Three rows on top of each other with draggable separators. The rows keep
 // ideal heights, which the year commands, the stored placement and the
 // user's dragging set; at every size the first open row (usually the current
@@ -21,10 +23,10 @@ public:
 
     // Sets the ideal heights of the three rows and lays them out; heights
     // meant for the current space should be fitted to it first (FitRows).
-    void SetIdealHeights(const koyo::RowHeights& heights);
-    koyo::RowHeights CurrentHeights() const;
+    void SetIdealHeights(const RowHeights& heights);
+    RowHeights CurrentHeights() const;
     // The client height H and the current row heights.
-    koyo::RowMetrics GetRowMetrics() const;
+    RowMetrics GetRowMetrics() const;
     // The pixels the rows share: the height without the separators.
     int AvailableHeight() const;
 
@@ -34,5 +36,7 @@ protected:
 private:
     void ApplyIdealHeights();
 
-    koyo::RowHeights m_ideal;
+    RowHeights m_ideal;
 };
+
+} // namespace koyo

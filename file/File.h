@@ -39,7 +39,7 @@ public:
     void Close() noexcept;
 
     bool IsOpen() const { return m_handle != kNoHandle; }
-    const std::string& path() const { return m_path; }
+    const std::string& Path() const { return m_path; }
 
     // Reads up to size bytes at the current position; fewer only at the end of the file.
     std::size_t Read(void* buffer, std::size_t size);

@@ -36,9 +36,9 @@ public:
         return FileError(m_cause, std::move(fileName), m_osError);
     }
 
-    FileCause cause() const { return m_cause; }
-    const std::string& fileName() const { return m_fileName; }
-    int osError() const { return m_osError; }
+    FileCause Cause() const { return m_cause; }
+    const std::string& FileName() const { return m_fileName; }
+    int OsError() const { return m_osError; }
 
 private:
     FileCause m_cause;

@@ -14,8 +14,8 @@ std::string FileTitle(const std::string& path) {
 void ReportSaveLoadException(const std::string& fileName, const FileError* error, bool saving,
                              unsigned defaultId) {
     if (error) {
-        unsigned id = ids::FileErrorNone + static_cast<unsigned>(error->cause());
-        const std::string& name = error->fileName().empty() ? fileName : error->fileName();
+        unsigned id = ids::FileErrorNone + static_cast<unsigned>(error->Cause());
+        const std::string& name = error->FileName().empty() ? fileName : error->FileName();
         std::string shown = name.empty() ? std::string(LoadString(ids::UntitledFile)) : name;
         ShowText(id, FormatString(id, shown));
         return;

@@ -41,8 +41,8 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
         // Cleaning up is no part of the failure being reported.
         FileFaults::Suspend suspend;
         std::error_code ignored;
-        std::filesystem::remove(temp.path(), ignored);
-        throw FileError(error.cause(), path, error.osError());
+        std::filesystem::remove(temp.Path(), ignored);
+        throw FileError(error.Cause(), path, error.OsError());
     }
     SyncFolder(folder);
     return true;

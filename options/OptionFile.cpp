@@ -133,7 +133,7 @@ bool WriteOptionFile(const std::string& path, const OptionLists& lists) {
     try {
         return ReplaceFileContents(path, OptionFileText(lists));
     } catch (const FileError& error) {
-        ShowMessage(ids::FileErrorNone + static_cast<unsigned>(error.cause()), path);
+        ShowMessage(ids::FileErrorNone + static_cast<unsigned>(error.Cause()), path);
         return false;
     }
 }

@@ -78,10 +78,10 @@ CDiaryFile::~CDiaryFile() {
 bool CDiaryFile::MakeWorkFile() {
     try {
         workFile.CreateUnique(TempFolder(), "DYR", ".TMP");
-        workPath = workFile.path();
+        workPath = workFile.Path();
         return true;
     } catch (const FileError& error) {
-        workPath = error.fileName();
+        workPath = error.FileName();
         Report(workPath, error, false, ids::FailedToOpenDoc);
         return false;
     }
@@ -238,11 +238,11 @@ std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::uint8_t* buffer) {
         source.Seek(BlockOffset(block));
         n = source.Read(buffer, size);
     } catch (const FileError& error) {
-        Report(source.path(), error, false, ids::FailedToRead);
+        Report(source.Path(), error, false, ids::FailedToRead);
         throw;
     }
     if (n < size)
-        ShowMessage(ids::BrokenFile, source.path());
+        ShowMessage(ids::BrokenFile, source.Path());
     return n;
 }
 
@@ -324,7 +324,7 @@ void CopyWholeFile(File& source, File& destination) {
         std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyChunk, length - copied));
         std::size_t got = source.Read(buffer.data(), want);
         if (got == 0) // the source ended before its length: never pass on a cut copy
-            throw FileError(FileCause::EndOfFile, source.path());
+            throw FileError(FileCause::EndOfFile, source.Path());
         destination.Write(buffer.data(), got);
         copied += got;
     }
@@ -336,7 +336,7 @@ bool CDiaryFile::CopyFileData(File& source, File& destination) {
         CopyWholeFile(source, destination);
         return true;
     } catch (const FileError& error) {
-        Report(destination.path(), error.About(destination.path()), true, ids::FailedToWrite);
+        Report(destination.Path(), error.About(destination.Path()), true, ids::FailedToWrite);
         return false;
     }
 }

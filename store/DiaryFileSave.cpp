@@ -75,7 +75,7 @@ bool CDiaryFile::WriteReplacement(const std::string& target, File& replacement) 
         return true;
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToWrite);
-        RemoveFileQuietly(replacement.path());
+        RemoveFileQuietly(replacement.Path());
         return false;
     }
 }
@@ -109,7 +109,7 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& target, bool holdsTarget, b
         replacement.RenameTo(target);
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToSaveDoc);
-        RemoveFileQuietly(replacement.path());
+        RemoveFileQuietly(replacement.Path());
         RemoveFileQuietly(previous);
         if (holdsTarget)
             HoldDiaryAgain(target);

@@ -57,7 +57,7 @@ protected:
     // Every file of the folder with its bytes.
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> files;
-        for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+        for (const auto& item : std::filesystem::directory_iterator(dir.Path()))
             files[item.path().filename().string()] = test::ReadAll(item.path().string());
         return files;
     }

@@ -16,14 +16,14 @@ class ApplicationFolderTest : public ::testing::Test {
 protected:
     ApplicationFolderTest() {
         for (const char* name : {"exe", "share"})
-            fs::create_directory(dir.path() / name);
+            fs::create_directory(dir.Path() / name);
         candidates.executableFolder = Folder("exe");
         candidates.userDataFolder = Folder("user/koyo");
         candidates.sharedDataFolder = Folder("share");
         test::WriteAll(Folder("share") + "/SAMPLE.OPT", "installed");
     }
 
-    std::string Folder(const char* name) const { return (dir.path() / name).string(); }
+    std::string Folder(const char* name) const { return (dir.Path() / name).string(); }
     static std::string Sample(const std::string& folder) {
         return test::ReadAll(folder + "/SAMPLE.OPT");
     }

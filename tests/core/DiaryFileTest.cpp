@@ -210,7 +210,7 @@ TEST_F(DiaryFileTest, DestroyingRemovesTheWorkingCopyAndWritesNothingForUntitled
         EXPECT_TRUE(std::filesystem::exists(work));
     }
     EXPECT_FALSE(std::filesystem::exists(work));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 // A failed open leaves no copy of the diary's text in the temporary folder.
@@ -219,7 +219,7 @@ TEST_F(DiaryFileTest, FailedOpenRemovesItsWorkingCopy) {
     test::TempDir temp;
     const char* saved = std::getenv("TMPDIR");
     std::string previous = saved ? saved : "";
-    setenv("TMPDIR", temp.path().c_str(), 1);
+    setenv("TMPDIR", temp.Path().c_str(), 1);
     for (unsigned n = 1; n < 20; ++n) {
         {
             CDiaryFile store(KIND_DIARY);
@@ -227,7 +227,7 @@ TEST_F(DiaryFileTest, FailedOpenRemovesItsWorkingCopy) {
             store.Open(path, false);
             FileFaults::Disarm();
         }
-        EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << "call " << n;
+        EXPECT_TRUE(std::filesystem::is_empty(temp.Path())) << "call " << n;
     }
     if (saved)
         setenv("TMPDIR", previous.c_str(), 1);

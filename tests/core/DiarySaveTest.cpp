@@ -35,7 +35,7 @@ protected:
     // Every file in the test folder, by name, with its bytes.
     std::map<std::string, std::string> Folder() const {
         std::map<std::string, std::string> files;
-        for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+        for (const auto& item : std::filesystem::directory_iterator(dir.Path()))
             files[item.path().filename().string()] = ReadAll(item.path().string());
         return files;
     }
@@ -189,7 +189,7 @@ TEST_P(DiarySaveFaultTest, EveryFailedAttemptLeavesTheFilesAsTheyWere) {
         // Put the folder back for the next attempt.
         for (const auto& [name, bytes] : before)
             test::WriteAll(dir.File(name), bytes);
-        for (const auto& item : std::filesystem::directory_iterator(dir.path()))
+        for (const auto& item : std::filesystem::directory_iterator(dir.Path()))
             if (!before.count(item.path().filename().string()))
                 std::filesystem::remove(item.path());
     }

@@ -39,7 +39,7 @@ public:
 class FakeHost : public DocumentHost {
 public:
     explicit FakeHost(const test::TempDir& dir)
-        : settings(dir.File("settings.ini")), options(settings, dir.path().string()) {}
+        : settings(dir.File("settings.ini")), options(settings, dir.Path().string()) {}
 
     void UpdateAllViews(unsigned hint) override {
         hints.push_back(hint);

@@ -192,7 +192,7 @@ TEST_F(OptionFileTest, FailedSaveKeepsThePreviousFile) {
         EXPECT_FALSE(written);
         EXPECT_EQ(sink.ids, c.messages);
         EXPECT_EQ(test::ReadAll(path), "previous contents");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                                 std::filesystem::directory_iterator()),
                   1);
     }

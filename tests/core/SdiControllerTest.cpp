@@ -246,7 +246,7 @@ TEST_F(SdiControllerTest, FailedFirstOpenLeavesNoDiary) {
 
 TEST_F(SdiControllerTest, OpeningTheOpenDiaryAgainDoesNothing) {
     std::string a = OpenModified("a.DYR");
-    EXPECT_TRUE(sdi.OpenPath(dir.path().string() + "/./a.DYR"));
+    EXPECT_TRUE(sdi.OpenPath(dir.Path().string() + "/./a.DYR"));
     EXPECT_TRUE(doc.calls.empty());
     EXPECT_TRUE(sink.ids.empty());
     EXPECT_TRUE(doc.IsModified());
@@ -255,7 +255,7 @@ TEST_F(SdiControllerTest, OpeningTheOpenDiaryAgainDoesNothing) {
 TEST_F(SdiControllerTest, RelativePathIsOpenedAsAbsolute) {
     std::string a = Diary("a.DYR");
     auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    std::filesystem::current_path(dir.Path());
     bool opened = sdi.OpenPath("a.DYR");
     std::filesystem::current_path(previous);
     EXPECT_TRUE(opened);

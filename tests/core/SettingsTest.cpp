@@ -92,7 +92,7 @@ protected:
     test::RecordingSink sink;
     test::ScopedClock clock{DateTime(2026, 1, 20, 9, 0, 0)};
     MemoryStore store;
-    COptionData options{store, dir.path().string()};
+    COptionData options{store, dir.Path().string()};
 };
 
 } // namespace
@@ -210,7 +210,7 @@ TEST_F(SettingsTest, ReadOnlyOptionFileTakesTheFirstStartAndStaysUnchanged) {
     std::filesystem::permissions(Koyo(), std::filesystem::perms::owner_read);
     for (int start = 0; start < 2; ++start) {
         AnsweringQuestion question;
-        COptionData fresh(store, dir.path().string());
+        COptionData fresh(store, dir.Path().string());
         fresh.LoadAll();
         EXPECT_EQ(question.asked, 1);
         EXPECT_EQ(fresh.m_holidays.size(), 2u);

@@ -138,7 +138,7 @@ TEST_F(BirthdayDialogsTest, FirstStartAsksForTheBirthDate) {
     for (bool answer : {true, false}) {
         test::TempDir dir;
         FileSettingsStore store(dir.File("settings.ini"));
-        COptionData options(store, dir.path().string());
+        COptionData options(store, dir.Path().string());
         QTimer::singleShot(0, [answer] {
             QWidget* window = QApplication::activeModalWidget();
             ASSERT_NE(window, nullptr);

@@ -55,7 +55,7 @@ protected:
 
     test::TempDir dir;
     FileSettingsStore store{dir.File("settings.ini")};
-    COptionData options{store, dir.path().string()};
+    COptionData options{store, dir.Path().string()};
 };
 
 TEST_F(CChoiceListDlgTest, CaptionLessListWithTheAgeLinePersonSelected) {

@@ -71,7 +71,7 @@ QRect ToQRect(const PixelRect& r) { return {r.left, r.top, r.Width(), r.Height()
 class DayViewTest : public testing::Test {
 protected:
     DayViewTest()
-        : settings(dir.File("settings.ini")), options(settings, dir.path().string()),
+        : settings(dir.File("settings.ini")), options(settings, dir.Path().string()),
           resources(options), host(options), doc(host) {
         auto holiday = std::make_unique<CHolidayRec>();
         EXPECT_TRUE(holiday->FromLine(Utf8ToCp932("11,23,1948,0,1,勤労感謝の日")));

@@ -19,7 +19,7 @@ namespace {
 class SharedResourcesTest : public testing::Test {
 protected:
     SharedResourcesTest()
-        : settings(dir.File("settings.ini")), options(settings, dir.path().string()) {}
+        : settings(dir.File("settings.ini")), options(settings, dir.Path().string()) {}
 
     static QImage Mark(const SharedResources& resources, int kind, int n) {
         return resources.MarkIcons(kind)[n].pixmap(32, 32).toImage();

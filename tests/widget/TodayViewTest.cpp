@@ -111,7 +111,7 @@ QPoint Centre(const PixelRect& r) { return {(r.left + r.right) / 2, (r.top + r.b
 class TodayViewTest : public testing::Test {
 protected:
     TodayViewTest()
-        : settings(SettingsPath()), options(settings, dir.path().string()), resources(options),
+        : settings(SettingsPath()), options(settings, dir.Path().string()), resources(options),
           host(options), doc(host) {
         options.m_bIsShow = 1;
         options.m_nBirthType = 0;

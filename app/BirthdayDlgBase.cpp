@@ -1,4 +1,4 @@
-#include "app/BirthdayDialog.h"
+#include "app/BirthdayDlgBase.h"
 
 #include "qtframework/QtText.h"
 
@@ -21,7 +21,7 @@ QLineEdit* MakeNumberField(QWidget* parent, const char* name, int digits) {
 
 } // namespace
 
-BirthdayDialog::BirthdayDialog(const BirthdayOrder& order, QWidget* parent)
+BirthdayDlgBase::BirthdayDlgBase(const BirthdayOrder& order, QWidget* parent)
     : QDialog(parent), m_order(order), m_year(MakeNumberField(this, "year", 4)),
       m_month(MakeNumberField(this, "month", 2)), m_day(MakeNumberField(this, "day", 2)),
       m_name(new QLineEdit(this)) {
@@ -29,7 +29,7 @@ BirthdayDialog::BirthdayDialog(const BirthdayOrder& order, QWidget* parent)
     SetPerson(m_person);
 }
 
-void BirthdayDialog::AddDateTo(QBoxLayout* row) const {
+void BirthdayDlgBase::AddDateTo(QBoxLayout* row) const {
     row->addWidget(m_year);
     row->addWidget(new QLabel(QStringLiteral("年")));
     row->addWidget(m_month);
@@ -38,12 +38,12 @@ void BirthdayDialog::AddDateTo(QBoxLayout* row) const {
     row->addWidget(new QLabel(QStringLiteral("日")));
 }
 
-void BirthdayDialog::AddButtonsTo(QBoxLayout* layout) {
+void BirthdayDlgBase::AddButtonsTo(QBoxLayout* layout) {
     auto* ok = new QPushButton(QStringLiteral("OK"));
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &BirthdayDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &BirthdayDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &BirthdayDlgBase::accept);
+    connect(cancel, &QPushButton::clicked, this, &BirthdayDlgBase::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -51,7 +51,7 @@ void BirthdayDialog::AddButtonsTo(QBoxLayout* layout) {
     layout->addLayout(buttons);
 }
 
-void BirthdayDialog::SetPerson(const CBirthRec& person) {
+void BirthdayDlgBase::SetPerson(const CBirthRec& person) {
     m_person = person;
     m_year->setText(QString::number(person.year));
     m_month->setText(QString::number(person.month));
@@ -62,14 +62,14 @@ void BirthdayDialog::SetPerson(const CBirthRec& person) {
     m_year->selectAll();
 }
 
-std::optional<CBirthRec> BirthdayDialog::Run(const CBirthRec& preset) {
+std::optional<CBirthRec> BirthdayDlgBase::Run(const CBirthRec& preset) {
     SetPerson(preset);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
     return m_person;
 }
 
-void BirthdayDialog::accept() {
+void BirthdayDlgBase::accept() {
     const std::string year = ToCp932(m_year->text());
     const std::string month = ToCp932(m_month->text());
     const std::string day = ToCp932(m_day->text());
@@ -85,7 +85,7 @@ void BirthdayDialog::accept() {
 }
 
 // A date that does not exist is no fault of one field; the focus stays.
-QLineEdit* BirthdayDialog::FieldOf(BirthdayFailure failure) const {
+QLineEdit* BirthdayDlgBase::FieldOf(BirthdayFailure failure) const {
     switch (failure) {
     case BirthdayFailure::Year:
         return m_year;

@@ -17,7 +17,7 @@ namespace koyo {
 // checks. Each window lays the fields out its own way and names the order in
 // which they are read. A refused entry shows its message, puts the focus in
 // the field at fault and keeps the window open.
-class BirthdayDialog : public QDialog {
+class BirthdayDlgBase : public QDialog {
     Q_OBJECT
 
 public:
@@ -33,7 +33,7 @@ public:
 
 protected:
     // The fields start as 0, 0, 0 and an empty name.
-    BirthdayDialog(const BirthdayOrder& order, QWidget* parent);
+    BirthdayDlgBase(const BirthdayOrder& order, QWidget* parent);
 
     // Adds "year 年 month 月 day 日" to row.
     void AddDateTo(QBoxLayout* row) const;

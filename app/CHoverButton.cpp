@@ -1,6 +1,6 @@
 #include "app/CHoverButton.h"
 
-#include "app/ResourceImages.h"
+#include "qtframework/ResourceImages.h"
 #include "features/BevelStrokes.h"
 
 #include <QMouseEvent>

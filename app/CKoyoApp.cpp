@@ -4,6 +4,7 @@
 #include "app/CEntryEdit.h"
 #include "app/CJumpDlg.h"
 #include "app/CMainFrame.h"
+#include "app/CommandTable.h"
 #include "app/CTodayView.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
@@ -104,7 +105,7 @@ std::optional<std::string> CKoyoApp::ParseStartCommand(const QStringList& argume
 }
 
 void CKoyoApp::CreateFrame() {
-    m_actions = std::make_unique<CommandActions>(m_router, m_recentFiles);
+    m_actions = std::make_unique<CommandActions>(KoyoCommands(), m_router, m_recentFiles);
     m_frame = std::make_unique<CMainFrame>(
         m_settings, [this](int nIndex, int nTop) { return CreatePane(nIndex, nTop); });
     m_frame->SetBars(m_actions->CreateMenuBar(m_frame.get()),

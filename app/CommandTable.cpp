@@ -2,7 +2,8 @@
 
 #include "framework/CommandIds.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace koyo {
 namespace {
@@ -220,29 +221,10 @@ std::vector<Accelerator> MakeAccelerators() {
 
 } // namespace
 
-std::span<const CommandInfo> CommandTable() { return kCommands; }
-
-const CommandInfo* FindCommand(unsigned id) {
-    auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
-                           [id](const CommandInfo& c) { return id >= c.first && id <= c.last; });
-    return it == std::end(kCommands) ? nullptr : &*it;
+const CommandCatalogue& KoyoCommands() {
+    static const std::vector<Accelerator> accelerators = MakeAccelerators();
+    static const CommandCatalogue catalogue{kCommands, kMainMenu, accelerators, kToolBar};
+    return catalogue;
 }
-
-std::vector<unsigned> CommandIds() {
-    std::vector<unsigned> ids;
-    for (const CommandInfo& command : kCommands)
-        for (unsigned id = command.first; id <= command.last; ++id)
-            ids.push_back(id);
-    return ids;
-}
-
-std::span<const MenuInfo> MainMenu() { return kMainMenu; }
-
-const std::vector<Accelerator>& AcceleratorTable() {
-    static const std::vector<Accelerator> table = MakeAccelerators();
-    return table;
-}
-
-std::span<const ToolButton> ToolBarButtons() { return kToolBar; }
 
 } // namespace koyo

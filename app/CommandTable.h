@@ -1,65 +1,11 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "framework/CommandCatalogue.h"
 
-// The command vocabulary of the main window as data: every command with its
-// status prompt and tool tip, the main menu, the accelerator keys and the
-// toolbar. The widget side builds its actions, menus and buttons from these
-// tables alone. Texts are UTF-8.
 namespace koyo {
 
-// Commands first..last share a prompt (shown in the status bar while the
-// item or button is pointed at) and a tool tip; both are empty for commands
-// that have no string. check: the item shows the check mark, and its button
-// the pressed state, that the command's update handler sets.
-struct CommandInfo {
-    unsigned first;
-    unsigned last;
-    std::string_view prompt;
-    std::string_view toolTip;
-    bool check = false;
-};
-
-enum class MenuItemKind { Command, Separator, RecentFiles };
-
-// A menu item; text holds the shown accelerator after a tab. RecentFiles is
-// the greyed placeholder (its id the first recent-file command) that the
-// recent diaries replace.
-struct MenuItem {
-    MenuItemKind kind;
-    unsigned id = 0;
-    std::string_view text;
-};
-
-struct MenuInfo {
-    std::string_view title;
-    std::span<const MenuItem> items;
-};
-
-// A key and its command; keys in the portable form of key sequences
-// ("Ctrl+Alt+A", "Shift+Ins", "Alt+Backspace").
-struct Accelerator {
-    std::string keys;
-    unsigned id;
-};
-
-// A toolbar button: its command and image name; id 0 is a separator.
-struct ToolButton {
-    unsigned id;
-    std::string_view image;
-};
-
-std::span<const CommandInfo> CommandTable();
-// The row of a command id; nullptr for an id no command has.
-const CommandInfo* FindCommand(unsigned id);
-// Every command id of the table, each once.
-std::vector<unsigned> CommandIds();
-
-std::span<const MenuInfo> MainMenu();
-const std::vector<Accelerator>& AcceleratorTable();
-std::span<const ToolButton> ToolBarButtons();
+// The diary's command catalogue: its commands with prompts and tool tips, the
+// main menu, the accelerator keys and the toolbar.
+const CommandCatalogue& KoyoCommands();
 
 } // namespace koyo

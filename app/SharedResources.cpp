@@ -1,6 +1,6 @@
 #include "app/SharedResources.h"
 
-#include "app/ResourceImages.h"
+#include "qtframework/ResourceImages.h"
 #include "options/COptionData.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "qtframework/AcceleratorFilter.h"
 
-#include "app/CommandTable.h"
+#include "framework/CommandCatalogue.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -15,8 +15,9 @@ int Combined(Qt::KeyboardModifiers modifiers, int key) {
 
 } // namespace
 
-AcceleratorFilter::AcceleratorFilter(QObject* parent) : QObject(parent) {
-    for (const Accelerator& accelerator : AcceleratorTable()) {
+AcceleratorFilter::AcceleratorFilter(std::span<const Accelerator> accelerators, QObject* parent)
+    : QObject(parent) {
+    for (const Accelerator& accelerator : accelerators) {
         QKeySequence keys(QString::fromStdString(accelerator.keys), QKeySequence::PortableText);
         m_keys.insert(Combined(keys[0].keyboardModifiers(), keys[0].key()));
     }

@@ -4,10 +4,13 @@
 #include <QSet>
 
 #include <functional>
+#include <span>
 
 class QKeyEvent;
 
 namespace koyo {
+
+struct Accelerator;
 
 // Installed on the panes' edit controls, so that every key of the
 // accelerator table reaches its command while an edit has the focus: the
@@ -16,7 +19,8 @@ namespace koyo {
 class AcceleratorFilter : public QObject {
     Q_OBJECT
 public:
-    explicit AcceleratorFilter(QObject* parent = nullptr);
+    explicit AcceleratorFilter(std::span<const Accelerator> accelerators,
+                               QObject* parent = nullptr);
 
     bool IsAccelerator(const QKeyEvent& event) const;
     // Runs before an accelerator key is matched to its action, so that the

@@ -1,13 +1,12 @@
 #include "qtframework/CommandActions.h"
 
-#include "app/CommandTable.h"
-#include "app/ResourceImages.h"
-#include "qtframework/AcceleratorFilter.h"
+#include "framework/CommandCatalogue.h"
 #include "framework/CommandIds.h"
 #include "framework/CommandRouter.h"
 #include "framework/RecentFileList.h"
-
+#include "qtframework/AcceleratorFilter.h"
 #include "qtframework/QtText.h"
+#include "qtframework/ResourceImages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,10 +29,10 @@ unsigned IdOf(const QAction* action) { return action->data().toUInt(); }
 
 } // namespace
 
-CommandActions::CommandActions(CommandRouter& router, const RecentFileList& recentFiles,
-                               QObject* parent)
-    : QObject(parent), m_router(router), m_recentFiles(recentFiles),
-      m_filter(new AcceleratorFilter(this)) {
+CommandActions::CommandActions(const CommandCatalogue& catalogue, CommandRouter& router,
+                               const RecentFileList& recentFiles, QObject* parent)
+    : QObject(parent), m_catalogue(catalogue), m_router(router), m_recentFiles(recentFiles),
+      m_filter(new AcceleratorFilter(catalogue.accelerators, this)) {
     CreateActions();
     connect(&m_toolBarTimer, &QTimer::timeout, this, &CommandActions::UpdateToolBar);
     connect(qApp, &QApplication::focusChanged, this, &CommandActions::UpdateToolBar);
@@ -43,8 +42,8 @@ CommandActions::CommandActions(CommandRouter& router, const RecentFileList& rece
 CommandActions::~CommandActions() = default;
 
 void CommandActions::CreateActions() {
-    for (unsigned id : CommandIds()) {
-        const CommandInfo& info = *FindCommand(id);
+    for (unsigned id : m_catalogue.Ids()) {
+        const CommandInfo& info = *m_catalogue.Find(id);
         auto* action = new QAction(this);
         action->setData(id);
         action->setStatusTip(FromUtf8(info.prompt));
@@ -58,12 +57,12 @@ void CommandActions::CreateActions() {
         m_actions[id] = action;
     }
     QMap<unsigned, QList<QKeySequence>> keys;
-    for (const Accelerator& accelerator : AcceleratorTable())
+    for (const Accelerator& accelerator : m_catalogue.accelerators)
         keys[accelerator.id] << QKeySequence(QString::fromStdString(accelerator.keys),
                                              QKeySequence::PortableText);
     for (auto it = keys.begin(); it != keys.end(); ++it)
         Action(it.key())->setShortcuts(it.value());
-    for (const MenuInfo& menu : MainMenu())
+    for (const MenuInfo& menu : m_catalogue.menu)
         for (const MenuItem& item : menu.items)
             if (item.kind != MenuItemKind::Separator)
                 Action(item.id)->setText(FromUtf8(item.text));
@@ -76,7 +75,7 @@ QAction* CommandActions::Action(unsigned id) const {
 
 QMenuBar* CommandActions::CreateMenuBar(QWidget* parent) {
     auto* bar = new QMenuBar(parent);
-    for (const MenuInfo& info : MainMenu()) {
+    for (const MenuInfo& info : m_catalogue.menu) {
         QMenu* menu = bar->addMenu(FromUtf8(info.title));
         bool hasRecentFiles = false;
         for (const MenuItem& item : info.items) {
@@ -110,7 +109,7 @@ QToolBar* CommandActions::CreateToolBar(QWidget* parent) {
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("MainToolBar"));
     bar->setIconSize(QSize(16, 15));
-    for (const ToolButton& button : ToolBarButtons()) {
+    for (const ToolButton& button : m_catalogue.toolBar) {
         if (button.id == 0) {
             bar->addSeparator();
             continue;

@@ -17,9 +17,10 @@ namespace koyo {
 
 class AcceleratorFilter;
 class CommandRouter;
+struct CommandCatalogue;
 class RecentFileList;
 
-// The actions of every command, built from the command table: menu text,
+// The actions of every command, built from the application's catalogue: menu text,
 // keys, status prompt and tool tip. Triggering one sends its id through the
 // router, and the router's update handlers decide what is enabled or
 // checked: a menu's items when it opens, the toolbar's buttons a few times a
@@ -29,11 +30,12 @@ class RecentFileList;
 class CommandActions : public QObject {
     Q_OBJECT
 public:
-    CommandActions(CommandRouter& router, const RecentFileList& recentFiles,
-                   QObject* parent = nullptr);
+    // The catalogue must outlive the actions.
+    CommandActions(const CommandCatalogue& catalogue, CommandRouter& router,
+                   const RecentFileList& recentFiles, QObject* parent = nullptr);
     ~CommandActions() override;
 
-    // The action of a command id; nullptr for an id the table does not have.
+    // The action of a command id; nullptr for an id the catalogue does not have.
     QAction* Action(unsigned id) const;
 
     // The main menu. Each time the File menu opens, the recent diaries take
@@ -42,7 +44,7 @@ public:
     // The toolbar: 16 x 15 images ":/images/toolbar-<image>.svg" in the
     // system colours, the tool tip as text where an image is missing.
     QToolBar* CreateToolBar(QWidget* parent = nullptr);
-    // Makes every key of the accelerator table work in the window, also the
+    // Makes every key of the catalogue work in the window, also the
     // keys of commands that no menu shows.
     void AttachTo(QWidget* window);
     // The filter that the panes' edit controls install.
@@ -61,6 +63,7 @@ private:
     void ReleaseMenu(QMenu* menu);
     void ShowState(QAction* action, unsigned id);
 
+    const CommandCatalogue& m_catalogue;
     CommandRouter& m_router;
     const RecentFileList& m_recentFiles;
     AcceleratorFilter* m_filter;

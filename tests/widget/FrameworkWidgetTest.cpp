@@ -1,3 +1,4 @@
+#include "app/CommandTable.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "qtframework/CommandActions.h"
 #include "framework/CommandIds.h"
@@ -82,7 +83,7 @@ std::vector<QString> VisibleTexts(const QMenu* menu) {
 using Texts = std::vector<QString>;
 
 TEST_F(FrameworkWidgetTest, MenuBarHoldsTheMainMenu) {
-    CommandActions actions(router, recent);
+    CommandActions actions(KoyoCommands(), router, recent);
     std::unique_ptr<QMenuBar> bar(actions.CreateMenuBar());
     Texts titles;
     std::vector<QMenu*> menus;
@@ -117,7 +118,7 @@ TEST_F(FrameworkWidgetTest, MenuBarHoldsTheMainMenu) {
 }
 
 TEST_F(FrameworkWidgetTest, RecentDiariesReplaceThePlaceholder) {
-    CommandActions actions(router, recent);
+    CommandActions actions(KoyoCommands(), router, recent);
     std::unique_ptr<QMenuBar> bar(actions.CreateMenuBar());
     QMenu* file = bar->actions().first()->menu();
     target.states[cmd::RecentFile1] = {false, false};
@@ -142,7 +143,7 @@ TEST_F(FrameworkWidgetTest, RecentDiariesReplaceThePlaceholder) {
 }
 
 TEST_F(FrameworkWidgetTest, MenuShowsStatesWhileOpenOnly) {
-    CommandActions actions(router, recent);
+    CommandActions actions(KoyoCommands(), router, recent);
     std::unique_ptr<QMenuBar> bar(actions.CreateMenuBar());
     QMenu* edit = bar->actions()[1]->menu();
     target.states[cmd::EditUndo] = {false, false};
@@ -156,7 +157,7 @@ TEST_F(FrameworkWidgetTest, MenuShowsStatesWhileOpenOnly) {
 }
 
 TEST_F(FrameworkWidgetTest, ToolBarOrderTipsAndPressedState) {
-    CommandActions actions(router, recent);
+    CommandActions actions(KoyoCommands(), router, recent);
     target.states[cmd::ThreeYears] = {true, true};
     target.states[cmd::PrevDay] = {false, false};
     std::unique_ptr<QToolBar> bar(actions.CreateToolBar());
@@ -186,7 +187,7 @@ TEST_F(FrameworkWidgetTest, ToolBarOrderTipsAndPressedState) {
 }
 
 TEST_F(FrameworkWidgetTest, EveryAcceleratorHasItsCommand) {
-    CommandActions actions(router, recent);
+    CommandActions actions(KoyoCommands(), router, recent);
     struct Case {
         const char* keys;
         unsigned id;
@@ -218,7 +219,7 @@ protected:
         ASSERT_TRUE(edit->hasFocus());
     }
 
-    CommandActions actions{router, recent};
+    CommandActions actions{KoyoCommands(), router, recent};
     QMainWindow window;
     QPlainTextEdit* edit = nullptr;
 };

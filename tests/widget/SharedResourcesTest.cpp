@@ -1,4 +1,4 @@
-#include "app/ResourceImages.h"
+#include "qtframework/ResourceImages.h"
 #include "app/SharedResources.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"

@@ -1,4 +1,5 @@
 #include "app/CEntryEdit.h"
+#include "app/CommandTable.h"
 #include "app/CHoverButton.h"
 #include "app/CIconPickerDlg.h"
 #include "app/CTodayView.h"
@@ -179,7 +180,7 @@ protected:
     CKoyoDoc doc;
     RecentFileList recent;
     CommandRouter router;
-    CommandActions actions{router, recent};
+    CommandActions actions{KoyoCommands(), router, recent};
     std::unique_ptr<test::ScopedClock> clock;
     QWidget window;
     InspectableTodayView* today = nullptr;

@@ -1,4 +1,4 @@
-#include "app/ResourceImages.h"
+#include "qtframework/ResourceImages.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,0 +1,3 @@
+// The Qt side may use the core and Qt.
+#include "store/DiaryFile.h"
+#include <QWidget>

@@ -220,13 +220,13 @@ void CTodayView::PickMark(int kind) {
     QLabel* mark = kind == 0 ? m_stWeather : m_stFeeling;
     CIconPickerDlg picker(m_resources, kind, this);
     picker.SetPosition(CIconPickerDlg::PositionBeside(*mark));
-    const int result = m_runPicker(picker);
-    // The popup's event loop may have let another diary in.
-    if (result == kPickerCancel || !CanWrite())
+    // Only a chosen icon changes the mark; a click beside the icons or the
+    // cancel button leaves the day as it is. The popup's event loop may
+    // have let another diary in.
+    const std::optional<int> picked = PickedMark(m_runPicker(picker));
+    if (!picked || !CanWrite())
         return;
-    // Any other result chooses a mark; a click beside the marks chooses
-    // none, which takes a mark back off the day.
-    const auto n = static_cast<std::uint8_t>(PickedMark(result));
+    const auto n = static_cast<std::uint8_t>(*picked);
     if (kind == 0)
         m_pDoc->SetWeather(n);
     else

@@ -46,7 +46,12 @@ int PickerMarkAt(PixelPoint point) {
 
 int PickerResultAt(PixelPoint point) { return PickerMarkAt(point) * kPickerMarkUnit; }
 
-int PickedMark(int result) { return result >= kPickerMarkUnit ? result / kPickerMarkUnit : 0; }
+std::optional<int> PickedMark(int result) {
+    const int mark = result / kPickerMarkUnit;
+    if (result < kPickerMarkUnit || mark > kPickerMarks)
+        return std::nullopt;
+    return mark;
+}
 
 std::array<PixelRect, 2> PickerHighlightFrames(int mark) {
     const PixelRect icon = PickerIconRect(mark);

@@ -3,6 +3,7 @@
 #include "features/PixelRect.h"
 
 #include <array>
+#include <optional>
 
 namespace koyo {
 
@@ -30,8 +31,9 @@ PixelRect PickerClientRect();
 int PickerMarkAt(PixelPoint point);
 // What a left click at the point ends the popup with.
 int PickerResultAt(PixelPoint point);
-// The mark a result chooses, 0 when it chooses none.
-int PickedMark(int result);
+// The mark (1..12) a result chooses; none for every other result, which
+// leaves the day's mark as it is.
+std::optional<int> PickedMark(int result);
 
 // The highlight of a mark: two one-pixel frames 1 and 2 pixels outside its
 // rectangle, each given as the rectangle whose border line is the frame.

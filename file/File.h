@@ -12,12 +12,14 @@ enum class OpenMode {
     Create,    // created or cut to zero length, reading and writing
 };
 
-// How the file is shared with other openers while this one holds it. Kept
+// How a writer shares the file with other writers while it holds it. Kept
 // with advisory locks, so another running copy of the program is kept out.
+// Readers take no lock and keep nobody out: a save replaces the file whole
+// by renaming a new one over it, so a reader always sees a whole saved state.
 enum class ShareMode {
     DenyNone,
-    DenyWrite, // others may read but not write; a writer here also keeps other readers out
-    Exclusive,
+    DenyWrite, // others may read but not write
+    Exclusive, // no other writer either; readers still may read
 };
 
 // An open file. Every failure throws FileError with the cause and the file name.

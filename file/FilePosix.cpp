@@ -25,12 +25,11 @@ using file_faults::CheckOtherCall;
 }
 
 void Lock(int fd, OpenMode mode, ShareMode share, const std::string& path) {
-    if (share == ShareMode::DenyNone)
+    // Readers need no lock (saves replace the file whole); a writer that
+    // shares must be the only writer.
+    if (share == ShareMode::DenyNone || mode == OpenMode::Read)
         return;
-    // A reader that denies writers shares with other such readers; anyone who
-    // writes, or asks for the file alone, must be alone with it.
-    bool shared = share == ShareMode::DenyWrite && mode == OpenMode::Read;
-    if (::flock(fd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)

@@ -93,19 +93,12 @@ OVERLAPPED At(std::uint64_t position) {
 DWORD Chunk(std::size_t rest) { return static_cast<DWORD>(std::min<std::size_t>(rest, 1u << 30)); }
 
 // Who else may open the file meanwhile. Deleting and renaming stay allowed,
-// so that a save can put a new file in place of one held open.
+// so that a save can put a new file in place of one held open. Readers keep
+// nobody out and writers let readers in, as the advisory locks do elsewhere.
 DWORD ShareFlags(OpenMode mode, ShareMode share) {
-    switch (share) {
-    case ShareMode::DenyNone:
+    if (share == ShareMode::DenyNone || mode == OpenMode::Read)
         return FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    case ShareMode::DenyWrite:
-        // A writer that denies writers keeps other readers out too, as the
-        // advisory locks do elsewhere.
-        return mode == OpenMode::Read ? FILE_SHARE_READ | FILE_SHARE_DELETE : FILE_SHARE_DELETE;
-    case ShareMode::Exclusive:
-    default:
-        return FILE_SHARE_DELETE;
-    }
+    return FILE_SHARE_READ | FILE_SHARE_DELETE;
 }
 
 HANDLE OpenHandle(const std::string& path, OpenMode mode, ShareMode share, DWORD creation) {

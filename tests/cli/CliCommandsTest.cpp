@@ -220,6 +220,23 @@ TEST_F(CliCommandsTest, InfoShowsTheHeader) {
               std::string::npos);
 }
 
+// The window holds an open diary for writing: the reading commands still read
+// its last saved state, and only a second writer is refused.
+TEST_F(CliCommandsTest, ReadingCommandsWorkWhileTheDiaryIsOpenForWriting) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-04-01", "saved");
+    CDiaryFile window(KIND_DIARY);
+    ASSERT_TRUE(window.Open(diary, false));
+    EXPECT_EQ(Run(ShowCommand, {diary, "2026-04-01"}).out.find("2026-04-01 (水) weather 0 feeling 0\nsaved\n"),
+              0u);
+    EXPECT_EQ(Run(InfoCommand, {diary}).code, kExitOk);
+    EXPECT_NE(Run(ExportCommand, {diary, "--format", "text"}).out.find("saved"),
+              std::string::npos);
+    EXPECT_TRUE(sink.ids.empty());
+    EXPECT_EQ(Run(WriteCommand, {diary, "2026-04-02"}, "x").code, kExitFailure);
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileErrorNone + 11});
+}
+
 TEST_F(CliCommandsTest, AnniversaryFileIsNoDiary) {
     const std::string anniv = dir.File("MYANIV.365");
     {

@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"C", FileFaults::Kind::ShortRead, true, 1}),
     FaultCaseName);
 
-// While one process has a diary open, another cannot probe, open or replace it.
+// While one process has a diary open, another cannot open it for writing or
+// replace it, but reads its last saved state.
 TEST_F(DiarySaveTest, SecondProcessGetsTheSharingViolation) {
     {
         CDiaryFile store(KIND_DIARY);
@@ -239,7 +240,9 @@ TEST_F(DiarySaveTest, SecondProcessGetsTheSharingViolation) {
         bool sharing = childSink.ids.size() == 2 &&
                        childSink.ids[0] == ids::FileErrorNone + 11 &&
                        childSink.ids[1] == ids::FileErrorNone + 11;
-        _exit(!opened && !replaced && sharing ? 0 : 1);
+        CDiaryFile reader(KIND_DIARY);
+        bool read = reader.Open(path, true) && Text(reader, 2026, 5, 5) == "mine";
+        _exit(!opened && !replaced && sharing && read ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -59,10 +59,9 @@ TEST(IconPickerLayout, PickedMarkOfAResult) {
     EXPECT_EQ(PickedMark(256), 1);
     EXPECT_EQ(PickedMark(7 * 256), 7);
     EXPECT_EQ(PickedMark(3072), 12);
-    EXPECT_EQ(PickedMark(kPickerNoIcon), 0);
-    EXPECT_EQ(PickedMark(kPickerCancel), 0);
-    EXPECT_EQ(PickedMark(255), 0);
-    EXPECT_EQ(PickedMark(-256), 0);
+    // Every other result chooses nothing, not mark 0.
+    for (int result : {kPickerNoIcon, kPickerCancel, 255, -256, 13 * 256})
+        EXPECT_EQ(PickedMark(result), std::nullopt) << result;
 }
 
 TEST(IconPickerLayout, HighlightFramesOneAndTwoPixelsOutside) {

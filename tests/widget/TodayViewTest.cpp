@@ -337,17 +337,21 @@ TEST_F(MarkPickTest, ChosenMarkIsStoredInTheDiary) {
     EXPECT_EQ(Shown(today->m_stFeeling), Mark(1, 7));
 }
 
-TEST_F(MarkPickTest, CancelKeepsTheMarkAndNoIconTakesItOff) {
+TEST_F(MarkPickTest, CancelAndClicksBesideTheIconsKeepTheMark) {
     Open(2023, 11, 23);
     ASSERT_TRUE(doc.SetWeather(3));
+    ASSERT_TRUE(doc.SaveDiary(dir.File("d.dyr"), false));
+    ASSERT_FALSE(doc.IsModified());
+    host.UpdateAllViews(0);
     pickAt.reset(); // cancelled
     ClickMark(today->m_stWeather);
     EXPECT_EQ(doc.entries[0]->weather, 3);
 
     pickAt = QPoint(PickerIconRect(3).right + 3, Centre(PickerIconRect(3)).y());
     ClickMark(today->m_stWeather);
-    EXPECT_EQ(doc.entries[0]->weather, 0);
-    EXPECT_EQ(Shown(today->m_stWeather), Mark(0, 0));
+    EXPECT_EQ(doc.entries[0]->weather, 3);
+    EXPECT_EQ(Shown(today->m_stWeather), Mark(0, 3));
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(MarkPickTest, DayThatCannotBeWrittenBeeps) {

@@ -45,6 +45,7 @@ CKoyoApp::CKoyoApp(SettingsStore& settings, FileDialogs* fileDialogs, QObject* p
       m_fileDialogs(fileDialogs ? *fileDialogs : m_dialogs) {
     SetMessageSink(&m_messageSink);
     SetBirthDateQuestion(&m_birthDateQuestion); // the first start's LoadAll asks it
+    SetBackupQuestion(&m_backupQuestion);
     SetWaitCursorHook(&m_waitCursor);
 }
 
@@ -53,6 +54,7 @@ CKoyoApp::~CKoyoApp() {
     SetWaitCursorHook(nullptr);
     SetMessageSink(nullptr);
     SetBirthDateQuestion(nullptr);
+    SetBackupQuestion(nullptr);
 }
 
 bool CKoyoApp::InitInstance(const QStringList& arguments) {

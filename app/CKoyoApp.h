@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/QtBackupQuestion.h"
 #include "app/QtBirthDateQuestion.h"
 #include "document/DocumentHost.h"
 #include "framework/CommandRouter.h"
@@ -87,6 +88,7 @@ private:
     SettingsStore& m_settings;
     QtMessageSink m_messageSink;
     QtBirthDateQuestion m_birthDateQuestion;
+    QtBackupQuestion m_backupQuestion;
     QtWaitCursor m_waitCursor;
     std::unique_ptr<COptionData> m_pOptions;
     RecentFileList m_recentFiles;

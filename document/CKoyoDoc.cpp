@@ -9,6 +9,7 @@
 #include "framework/StringIds.h"
 #include "framework/TextWindow.h"
 #include "framework/WaitCursor.h"
+#include "options/BackupOptions.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
 
@@ -143,6 +144,7 @@ bool CKoyoDoc::SaveDiary(const std::string& path, bool force) {
     if (!store)
         return false;
     const bool committed = CommitEdit();
+    store->SetBackupSettings(BackupSettingsOf(m_host.Options()));
     if (!store->Save(path, m_host.Options().m_bIsSaveOld != 0, force))
         return false;
     // A text the edit could not hand over is still unsaved.

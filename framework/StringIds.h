@@ -33,8 +33,12 @@ inline constexpr unsigned Today = 61760;
 inline constexpr unsigned EncyclopediaMissing = 61762;
 inline constexpr unsigned EquinoxFixed = 61766;
 inline constexpr unsigned Birthday = 61767;
+inline constexpr unsigned BackupFolderNotReady = 61770;
+inline constexpr unsigned BackupDiskFull = 61771;
+inline constexpr unsigned BackupFolderReadOnly = 61772;
 inline constexpr unsigned BackupDriveRequired = 61773;
 inline constexpr unsigned ExitWithoutSave = 61774;
+inline constexpr unsigned BackupMismatch = 61900;
 // Messages of the file errors, by cause: FileErrorNone + cause number.
 inline constexpr unsigned FileErrorNone = 61856;
 inline constexpr unsigned FileErrorLast = 61870;

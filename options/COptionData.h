@@ -65,6 +65,7 @@ public:
     int m_nBackUpWeek = 0;
     int m_nBackUpSpan = 0;
     std::string m_strBackUpDir;
+    int m_nBackUpGenerations = 1; // dated copies kept; 1: one copy under the diary's name
     int m_nType = 0; // ticker mode
     int m_bIsUser = 0;
     int m_bIsPublic = 0;

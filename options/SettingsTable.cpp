@@ -26,6 +26,7 @@ constexpr SettingDef kTable[] = {
     {"BackUp", "BackUpWeek", C::Backup, NumberSetting{&D::m_nBackUpWeek, 0, 0}},
     {"BackUp", "BackUpSpan", C::Backup, NumberSetting{&D::m_nBackUpSpan, 0, 10}},
     {"BackUp", "BackUpDir", C::Backup, TextSetting{&D::m_strBackUpDir, "", ""}},
+    {"BackUp", "BackUpGenerations", C::Backup, NumberSetting{&D::m_nBackUpGenerations, 1, 1}},
     {"Ticker", "Type", C::Ticker, NumberSetting{&D::m_nType, 2, 2}},
     {"Ticker", "IsUser", C::Ticker, NumberSetting{&D::m_bIsUser, 1, 1}},
     {"Ticker", "IsPublic", C::Ticker, NumberSetting{&D::m_bIsPublic, 1, 1}},

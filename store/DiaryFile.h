@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/BackupSchedule.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryHeader.h"
 #include "file/File.h"
@@ -45,6 +46,22 @@ public:
     bool WriteHeader(bool alsoToFile);
     bool MakeWorkFile();
     bool CopyFileData(File& source, File& destination);
+
+    // --- backup ----------------------------------------------------------
+    // The schedule and folder that a save of the diary over its own file
+    // follows; the document sets them before it saves.
+    void SetBackupSettings(const BackupSettings& settings) { m_backup = settings; }
+    // Whether a backup is due (or forced) and the user confirmed it.
+    bool ConfirmBackup(bool force);
+    // Makes the verified backup copy of the saved diary. A writable store
+    // records the time as the last backup, in the copy as in the diary, but
+    // only once the copy is complete.
+    bool CopyToBackup();
+    // Writes the diary file as it is on disk, with the given header, to the
+    // target through a temporary file beside it that is flushed, read back and
+    // compared before it replaces the file there. On failure (reported) the
+    // file at the target is as it was.
+    bool WriteVerifiedCopy(const std::string& target, const HeaderImage& header);
 
     // The path of the previous-version copy: the last character replaced by "$".
     static std::string PreviousVersionPath(const std::string& path);
@@ -97,14 +114,16 @@ private:
     void RestoreAfterFailedSwap(const std::string& target, const std::string& previous,
                                 bool linked);
     void HoldDiaryAgain(const std::string& target);
-    // Whether a backup is due and confirmed; the backup schedule is not built
-    // yet, so none is ever due.
-    bool ConfirmBackup(bool) const { return false; }
+    void RemoveExpiredBackups(const std::string& target) const;
+    BackupSettings m_backup;
     bool WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text);
 };
 
 // Copies a whole file into another from the start, then flushes it to disk.
 // Throws FileError, also when the source ends before its length.
 void CopyWholeFile(File& source, File& destination);
+// Whether a file holds the header image followed by the bytes of the diary
+// after its header. Throws FileError.
+bool MatchesDiary(File& copy, File& diary, const HeaderImage& header);
 
 } // namespace koyo

@@ -51,10 +51,9 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
     file = std::move(placed);
     path = target;
     untitled = false;
-    if (samePath && kind == KIND_DIARY && ConfirmBackup(force)) {
-        header.lastBackup = Now().ToOleDate();
-        WriteHeader(true);
-    }
+    // The save has succeeded whatever becomes of the backup.
+    if (samePath && kind == KIND_DIARY && ConfirmBackup(force))
+        CopyToBackup();
     modified = false;
     ++saveCount;
     return true;

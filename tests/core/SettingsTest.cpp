@@ -107,7 +107,8 @@ TEST_F(SettingsTest, FirstStartInAnEmptyFolderWritesEverything) {
     EXPECT_EQ(store.numbers["Ticker/Type"], 2);
     EXPECT_EQ(store.numbers["Age/BirthIdx"], -1);
     EXPECT_EQ(store.numbers["Age/IsShow"], 1);
-    EXPECT_EQ(store.writes.size(), 21u);
+    EXPECT_EQ(store.numbers["BackUp/BackUpGenerations"], 1);
+    EXPECT_EQ(store.writes.size(), 22u);
     EXPECT_TRUE(options.m_births.empty()); // the question was cancelled
     ASSERT_EQ(options.m_holidays.size(), 2u);
     EXPECT_EQ(options.m_times.size(), 3u);
@@ -233,7 +234,7 @@ TEST_F(SettingsTest, SaveSettingsWritesExactlyTheGroupsOfItsBits) {
         {OptionChange::ControlIme, {"TextIO/IsControllIME"}},
         {OptionChange::Backup,
          {"BackUp/IsSaveOld", "BackUp/IsBackUp", "BackUp/BackUpType", "BackUp/BackUpWeek",
-          "BackUp/BackUpSpan", "BackUp/BackUpDir"}},
+          "BackUp/BackUpSpan", "BackUp/BackUpDir", "BackUp/BackUpGenerations"}},
         {OptionChange::Ticker,
          {"Ticker/Type", "Ticker/IsUser", "Ticker/IsPublic", "Ticker/IsBirth", "Ticker/BirthDays"}},
         {OptionChange::Age, {"Age/IsShow", "Age/BirthType", "Age/BirthIdx"}},

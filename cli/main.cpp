@@ -1,6 +1,7 @@
 // koyo-cli: the command-line companion of the diary, for scripts, exports and
 // backups. Each command lives in its own file; this only picks one.
 
+#include "cli/BackupCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/ExportCommand.h"
 #include "cli/HolidaysCommand.h"
@@ -33,6 +34,7 @@ constexpr NamedCommand kCommands[] = {
     {"new", koyo::cli::NewCommand},       {"write", koyo::cli::WriteCommand},
     {"show", koyo::cli::ShowCommand},     {"info", koyo::cli::InfoCommand},
     {"export", koyo::cli::ExportCommand}, {"holidays", Holidays},
+    {"backup", koyo::cli::BackupCommand},
 };
 
 int Run(const std::vector<std::string>& words) {

@@ -1,6 +1,7 @@
 // The commands of koyo-cli, called directly with string streams on diaries in
 // a temporary folder.
 
+#include "cli/BackupCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
@@ -396,3 +397,23 @@ TEST(CliArgsTest, FileNamesMayStartWithDashesAfterTheEnd) {
 }
 
 } // namespace
+
+TEST_F(CliCommandsTest, BackupMakesAnExactCopyAndLeavesTheDiaryAsItWas) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-04-01", "今日のこと");
+    const std::string before = test::ReadAll(diary);
+    const std::string folder = dir.File("usb");
+    EXPECT_EQ(Run(BackupCommand, {diary, folder}).code, kExitFailure); // no such folder
+    EXPECT_TRUE(sink.Saw(ids::BackupFolderNotReady));
+
+    std::filesystem::create_directory(folder);
+    Result r = Run(BackupCommand, {diary, folder + "/"});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(r.out, folder + "/日記.dyr\n");
+    EXPECT_EQ(test::ReadAll(folder + "/日記.dyr"), before);
+    EXPECT_EQ(test::ReadAll(diary), before);
+
+    r = Run(BackupCommand, {diary, folder, "--keep", "3"});
+    EXPECT_EQ(r.out, folder + "/日記.20260401.dyr\n");
+    EXPECT_EQ(Run(BackupCommand, {diary, folder, "--keep", "0"}).code, kExitUsage);
+}

@@ -29,7 +29,6 @@ QLineEdit* ReadOnlyField(const std::string& utf8, const char* name) {
 CBackupConfirmDlg::CBackupConfirmDlg(const BackupConfirmation& confirmation, QWidget* parent)
     : QDialog(parent), m_confirmation(confirmation) {
     setWindowTitle(QStringLiteral("バックアップの確認"));
-    setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
 
     auto* icon = new QLabel;
     icon->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
@@ -51,6 +50,7 @@ CBackupConfirmDlg::CBackupConfirmDlg(const BackupConfirmation& confirmation, QWi
     start->setObjectName(QStringLiteral("start"));
     auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"));
     start->setDefault(true);
+    start->setFocus(); // Enter starts, once the medium is ready
     connect(start, &QPushButton::clicked, this, &CBackupConfirmDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CBackupConfirmDlg::reject);
     auto* buttons = new QHBoxLayout;

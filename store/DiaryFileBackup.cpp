@@ -73,15 +73,15 @@ bool CDiaryFile::WriteVerifiedCopy(const std::string& target, const HeaderImage&
         copy.Write(image.data(), image.size());
         copy.Flush();
         File readBack;
-        readBack.Open(copy.path(), OpenMode::Read, ShareMode::DenyNone);
+        readBack.Open(copy.Path(), OpenMode::Read, ShareMode::DenyNone);
         if (!MatchesDiary(readBack, file, image)) {
-            RemoveFileQuietly(copy.path());
+            RemoveFileQuietly(copy.Path());
             ShowMessage(ids::BackupMismatch, target);
             return false;
         }
         copy.RenameTo(target);
     } catch (const FileError& error) {
-        RemoveFileQuietly(copy.path());
+        RemoveFileQuietly(copy.Path());
         const FileError shown = error.About(target);
         ReportSaveLoadException(target, &shown, true, ids::FailedToWrite);
         return false;

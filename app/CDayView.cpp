@@ -2,10 +2,11 @@
 
 #include "app/CEntryEdit.h"
 #include "app/SharedResources.h"
+#include "qtframework/AcceleratorFilter.h"
 #include "calendar/Calendar.h"
 #include "document/CKoyoDoc.h"
 #include "features/DayViewLayout.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
@@ -70,7 +71,7 @@ CDayView::CDayView(const PaneContext& context, int nIndex, int nTop, QWidget* pa
     CreateControls(context.editFilter);
 }
 
-void CDayView::CreateControls(QObject* editFilter) {
+void CDayView::CreateControls(AcceleratorFilter* editFilter) {
     const DayLabelRects labels = PlaceDayLabels(true, m_nTop);
     m_stYear = MakeLabel(this, QStringLiteral("1995"), m_resources.m_fontYear, labels.year);
     m_stWeek = MakeLabel(this, QStringLiteral("MON"), m_resources.m_fontWeekEn, labels.week);
@@ -88,7 +89,7 @@ void CDayView::CreateControls(QObject* editFilter) {
     m_edit->SetWritable(m_nIndex == 0);
     ApplyEntryFont();
     if (editFilter)
-        m_edit->installEventFilter(editFilter);
+        editFilter->Attach(m_edit);
     connect(m_edit, &CEntryEdit::EntryChanged, this, &CDayView::OnEntryChange);
     // Focus given to the pane (the next-pane keys, the frame's first show)
     // goes on to the edit.

@@ -12,6 +12,7 @@ namespace koyo {
 
 class CDiaryEntry;
 class CEntryEdit;
+class AcceleratorFilter;
 class CKoyoDoc;
 class COptionData;
 class SharedResources;
@@ -22,7 +23,7 @@ class SharedResources;
 struct PaneContext {
     SharedResources& resources;
     COptionData& options;
-    QObject* editFilter = nullptr;
+    AcceleratorFilter* editFilter = nullptr;
 };
 
 // One pane of the multi-year page: the diary entry of one year for the
@@ -84,7 +85,7 @@ protected:
     CEntryEdit* m_edit;
 
 private:
-    void CreateControls(QObject* editFilter);
+    void CreateControls(AcceleratorFilter* editFilter);
     void ApplyEntryFont();
     void ApplyWeekFont();
     void ShowRecord(const CDiaryEntry& rec);

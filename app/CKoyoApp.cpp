@@ -5,12 +5,13 @@
 #include "app/CJumpDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CommandTable.h"
+#include "document/DiaryTemplate.h"
 #include "app/CTodayView.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "qtframework/CommandActions.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "framework/Messages.h"
 #include "framework/SdiController.h"
 #include "framework/StringIds.h"
@@ -64,7 +65,7 @@ bool CKoyoApp::InitInstance(const QStringList& arguments) {
     m_pOptions->LoadAll();
     m_recentFiles.Load(m_settings);
     m_pDoc = std::make_unique<CKoyoDoc>(*this);
-    m_sdi = std::make_unique<SdiController>(*m_pDoc, m_fileDialogs, m_recentFiles);
+    m_sdi = std::make_unique<SdiController>(kDiaryTemplate, *m_pDoc, m_fileDialogs, m_recentFiles);
     m_resources = std::make_unique<SharedResources>(*m_pOptions);
     CreateFrame();
 
@@ -240,7 +241,7 @@ void CKoyoApp::PostClose() {
     QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection);
 }
 
-bool CKoyoApp::IsDefaultNameInRecentFiles() const { return m_recentFiles.ContainsDefaultName(); }
+bool CKoyoApp::IsDefaultNameInRecentFiles() const { return m_recentFiles.ContainsDefaultName(kDiaryTemplate.defaultName); }
 
 COptionData& CKoyoApp::Options() { return *m_pOptions; }
 

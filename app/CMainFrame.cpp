@@ -5,8 +5,8 @@
 #include "app/RowSplitter.h"
 #include "features/FramePlacement.h"
 #include "features/RowLayout.h"
-#include "framework/CommandIds.h"
-#include "framework/DocTemplate.h"
+#include "document/DiaryCommands.h"
+#include "document/DiaryTemplate.h"
 #include "framework/StringIds.h"
 #include "qtframework/QtText.h"
 #include "framework/StringTable.h"
@@ -117,7 +117,7 @@ void CMainFrame::SetBars(QMenuBar* menuBar, QToolBar* toolBar) {
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
-    setWindowTitle(title + QStringLiteral(" - ") + FromUtf8(doc_template::WindowTitle));
+    setWindowTitle(title + QStringLiteral(" - ") + FromUtf8(kDiaryTemplate.windowTitle));
 }
 
 void CMainFrame::SetCanClose(std::function<bool()> canClose) { m_canClose = std::move(canClose); }

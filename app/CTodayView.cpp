@@ -9,7 +9,7 @@
 #include "features/AgeLine.h"
 #include "features/ChoiceList.h"
 #include "features/DayViewLayout.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "framework/Messages.h"
 #include "qtframework/QtText.h"
 #include "options/COptionData.h"

@@ -1,6 +1,6 @@
 #include "app/CommandTable.h"
 
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "calendar/DateTime.h"
 #include "document/DocumentHost.h"
 #include "calendar/Clock.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/StringIds.h"

@@ -1,6 +1,5 @@
 #include "framework/RecentFileList.h"
 
-#include "framework/DocTemplate.h"
 #include "framework/SettingsStore.h"
 #include "file/PathCompare.h"
 
@@ -35,8 +34,8 @@ void RecentFileList::Remove(const std::string& path) {
     std::erase_if(m_files, [&](const std::string& file) { return SamePath(file, path); });
 }
 
-bool RecentFileList::ContainsDefaultName() const {
-    const std::string marker = std::string(doc_template::DefaultName) + ".";
+bool RecentFileList::ContainsDefaultName(std::string_view defaultName) const {
+    const std::string marker = std::string(defaultName) + ".";
     return std::any_of(m_files.begin(), m_files.end(), [&](const std::string& file) {
         return file.find(marker) != std::string::npos;
     });

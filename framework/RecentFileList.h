@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace koyo {
@@ -27,7 +28,7 @@ public:
     // Whether an entry contains the default document name followed by a dot
     // ("vu."): a new diary is then titled differently, so that its first save
     // does not propose the name of a diary already saved.
-    bool ContainsDefaultName() const;
+    bool ContainsDefaultName(std::string_view defaultName) const;
 
     // The text of the menu item of an entry: "&1 " and the path, long paths
     // shortened in the middle, '&' doubled so that it shows.

@@ -1,7 +1,6 @@
 #include "framework/SdiController.h"
 
 #include "framework/CommandIds.h"
-#include "framework/DocTemplate.h"
 #include "framework/FileDialogs.h"
 #include "framework/Messages.h"
 #include "framework/RecentFileList.h"
@@ -26,21 +25,32 @@ std::string FileTitle(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-std::vector<std::string> DiaryFilters() {
-    return {std::string(doc_template::FilterName), std::string(doc_template::AllFilesFilter)};
-}
+// The framework's texts of the file dialogs.
+constexpr std::string_view kOpenTitle = "開く";
+constexpr std::string_view kSaveAsTitle = "名前を付けて保存";
+constexpr std::string_view kAllFilesFilter = "すべてのﾌｧｲﾙ (*.*)";
 
-// The name proposed when an untitled diary is first saved: its title up to
-// the first character that does not belong in a file name, and the extension.
-std::string ProposedName(const std::string& title) {
-    return title.substr(0, title.find_first_of(" #%;/\\")) + std::string(doc_template::Extension);
+// The name proposed when an untitled document is first saved: its title up
+// to the first character that does not belong in a file name, and the
+// extension.
+std::string ProposedName(const std::string& title, std::string_view extension) {
+    return title.substr(0, title.find_first_of(" #%;/\\")) + std::string(extension);
 }
 
 } // namespace
 
-SdiController::SdiController(SdiDocument& document, FileDialogs& dialogs,
-                             RecentFileList& recentFiles)
-    : m_document(document), m_dialogs(dialogs), m_recentFiles(recentFiles) {}
+SdiController::SdiController(const DocTemplate& docTemplate, SdiDocument& document,
+                             FileDialogs& dialogs, RecentFileList& recentFiles)
+    : m_template(docTemplate), m_document(document), m_dialogs(dialogs),
+      m_recentFiles(recentFiles) {}
+
+FileDialogRequest SdiController::DialogRequest(std::string_view title,
+                                               std::string proposedName) const {
+    return {std::string(title),
+            {std::string(m_template.filterName), std::string(kAllFilesFilter)},
+            std::move(proposedName),
+            std::string(m_template.extension)};
+}
 
 bool SdiController::New() {
     return CanClose() && MakeNew();
@@ -49,7 +59,7 @@ bool SdiController::New() {
 bool SdiController::MakeNew() {
     m_document.DeleteContents();
     m_document.SetPathName({});
-    m_document.SetTitle(std::string(doc_template::DefaultName));
+    m_document.SetTitle(std::string(m_template.defaultName));
     m_document.SetModifiedFlag(false);
     // The document may give the new diary another title here.
     bool created = m_document.OnNewDocument();
@@ -59,9 +69,7 @@ bool SdiController::MakeNew() {
 }
 
 bool SdiController::Open() {
-    FileDialogRequest request{std::string(doc_template::OpenTitle), DiaryFilters(), {},
-                              std::string(doc_template::Extension)};
-    std::optional<std::string> path = m_dialogs.AskOpenPath(request);
+    std::optional<std::string> path = m_dialogs.AskOpenPath(DialogRequest(kOpenTitle, {}));
     return path && OpenPath(*path);
 }
 
@@ -100,10 +108,9 @@ bool SdiController::Save() {
 
 bool SdiController::SaveAs() {
     const std::string& path = m_document.GetPathName();
-    FileDialogRequest request{std::string(doc_template::SaveAsTitle), DiaryFilters(),
-                              path.empty() ? ProposedName(m_document.GetTitle()) : path,
-                              std::string(doc_template::Extension)};
-    std::optional<std::string> chosen = m_dialogs.AskSavePath(request);
+    std::optional<std::string> chosen = m_dialogs.AskSavePath(DialogRequest(
+        kSaveAsTitle,
+        path.empty() ? ProposedName(m_document.GetTitle(), m_template.extension) : path));
     return chosen && SaveTo(FullPath(*chosen));
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "framework/CommandTarget.h"
+#include "framework/DocTemplate.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace koyo {
 
 class FileDialogs;
+struct FileDialogRequest;
 class RecentFileList;
 class SdiDocument;
 
@@ -19,7 +22,8 @@ class SdiDocument;
 // (57604) and the recent files (57616 to 57619).
 class SdiController : public CommandTarget {
 public:
-    SdiController(SdiDocument& document, FileDialogs& dialogs, RecentFileList& recentFiles);
+    SdiController(const DocTemplate& docTemplate, SdiDocument& document, FileDialogs& dialogs,
+                  RecentFileList& recentFiles);
 
     // A new untitled diary, after asking to save a modified one. True when
     // the new diary exists.
@@ -53,8 +57,10 @@ private:
     bool MakeNew();
     bool SaveTo(const std::string& path);
     bool OpenRecent(std::size_t index);
+    FileDialogRequest DialogRequest(std::string_view title, std::string proposedName) const;
     void TitleChanged();
 
+    DocTemplate m_template;
     SdiDocument& m_document;
     FileDialogs& m_dialogs;
     RecentFileList& m_recentFiles;

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPlainTextEdit>
 
 namespace koyo {
 namespace {
@@ -21,6 +22,12 @@ AcceleratorFilter::AcceleratorFilter(std::span<const Accelerator> accelerators, 
         QKeySequence keys(QString::fromStdString(accelerator.keys), QKeySequence::PortableText);
         m_keys.insert(Combined(keys[0].keyboardModifiers(), keys[0].key()));
     }
+}
+
+void AcceleratorFilter::Attach(QPlainTextEdit* edit) {
+    edit->installEventFilter(this);
+    connect(edit, &QPlainTextEdit::copyAvailable, this, &AcceleratorFilter::EditStateChanged);
+    connect(edit, &QPlainTextEdit::undoAvailable, this, &AcceleratorFilter::EditStateChanged);
 }
 
 bool AcceleratorFilter::IsAccelerator(const QKeyEvent& event) const {

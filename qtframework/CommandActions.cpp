@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMap>
@@ -21,10 +22,6 @@
 namespace koyo {
 namespace {
 
-// Often enough that a button follows the date and the selection without a
-// noticeable lag; cheap, as only the toolbar's handful of commands is asked.
-constexpr int kToolBarUpdateMs = 250;
-
 unsigned IdOf(const QAction* action) { return action->data().toUInt(); }
 
 } // namespace
@@ -34,8 +31,10 @@ CommandActions::CommandActions(const CommandCatalogue& catalogue, CommandRouter&
     : QObject(parent), m_catalogue(catalogue), m_router(router), m_recentFiles(recentFiles),
       m_filter(new AcceleratorFilter(catalogue.accelerators, this)) {
     CreateActions();
-    connect(&m_toolBarTimer, &QTimer::timeout, this, &CommandActions::UpdateToolBar);
     connect(qApp, &QApplication::focusChanged, this, &CommandActions::UpdateToolBar);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &CommandActions::UpdateToolBar);
+    connect(m_filter, &AcceleratorFilter::EditStateChanged, this, &CommandActions::UpdateToolBar);
     m_filter->SetBeforeShortcut([this] { UpdateToolBar(); });
 }
 
@@ -124,7 +123,6 @@ QToolBar* CommandActions::CreateToolBar(QWidget* parent) {
         m_toolBarActions.insert(action);
     }
     UpdateToolBar();
-    m_toolBarTimer.start(kToolBarUpdateMs);
     return bar;
 }
 

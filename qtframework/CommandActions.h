@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QTimer>
 
 #include <map>
 
@@ -23,8 +22,9 @@ class RecentFileList;
 // The actions of every command, built from the application's catalogue: menu text,
 // keys, status prompt and tool tip. Triggering one sends its id through the
 // router, and the router's update handlers decide what is enabled or
-// checked: a menu's items when it opens, the toolbar's buttons a few times a
-// second, after every command and whenever the focus moves, and every
+// checked: a menu's items when it opens; the toolbar's buttons after every
+// command and whenever what they depend on changes (the focus, the
+// clipboard, an edit's selection and undo), never on a timer; and every
 // command once more right before it runs, so that a key never carries out a
 // disabled command.
 class CommandActions : public QObject {
@@ -70,7 +70,6 @@ private:
     std::map<unsigned, QAction*> m_actions;
     QSet<QAction*> m_toolBarActions;
     QString m_recentPlaceholder;
-    QTimer m_toolBarTimer;
 };
 
 } // namespace koyo

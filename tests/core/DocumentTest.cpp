@@ -3,7 +3,7 @@
 
 #include "document/CKoyoDoc.h"
 #include "document/DocumentHost.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "file/FileError.h"
 #include "framework/StringIds.h"
 #include "framework/TextWindow.h"

@@ -1,3 +1,4 @@
+#include "document/DiaryTemplate.h"
 #include "framework/RecentFileList.h"
 #include "options/FileSettingsStore.h"
 #include "support/TestSupport.h"
@@ -81,7 +82,7 @@ TEST(RecentFileList, DefaultNameFollowedByADot) {
         RecentFileList list;
         for (const std::string& file : c.files)
             list.Add(file);
-        EXPECT_EQ(list.ContainsDefaultName(), c.contains) << (c.files.empty() ? "" : c.files[0]);
+        EXPECT_EQ(list.ContainsDefaultName(kDiaryTemplate.defaultName), c.contains) << (c.files.empty() ? "" : c.files[0]);
     }
 }
 

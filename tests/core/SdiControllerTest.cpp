@@ -1,4 +1,5 @@
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
+#include "document/DiaryTemplate.h"
 #include "framework/FileDialogs.h"
 #include "support/FakeFileDialogs.h"
 #include "framework/RecentFileList.h"
@@ -85,7 +86,7 @@ protected:
     FakeDocument doc;
     FakeDialogs dialogs;
     RecentFileList recent;
-    SdiController sdi{doc, dialogs, recent};
+    SdiController sdi{kDiaryTemplate, doc, dialogs, recent};
     int titleChanges = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "app/CMainFrame.h"
 #include "document/CKoyoDoc.h"
 #include "qtframework/CommandActions.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "qtframework/QSettingsStore.h"
 #include "framework/TextWindow.h"
 #include "options/BirthDateQuestion.h"

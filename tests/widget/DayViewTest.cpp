@@ -4,7 +4,7 @@
 #include "document/CKoyoDoc.h"
 #include "document/DocumentHost.h"
 #include "features/DayViewLayout.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"

@@ -1,7 +1,7 @@
 #include "app/CommandTable.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "qtframework/CommandActions.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "framework/CommandRouter.h"
 #include "qtframework/QSettingsStore.h"
 #include "qtframework/QtFieldTransfer.h"

@@ -1,6 +1,6 @@
 #include "app/CMainFrame.h"
 #include "app/RowSplitter.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "options/FileSettingsStore.h"
 #include "support/TestSupport.h"
 

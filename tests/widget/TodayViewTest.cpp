@@ -9,7 +9,7 @@
 #include "features/ChoiceList.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "qtframework/CommandActions.h"
-#include "framework/CommandIds.h"
+#include "document/DiaryCommands.h"
 #include "framework/CommandRouter.h"
 #include "qtframework/QtText.h"
 #include "framework/RecentFileList.h"
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -258,6 +259,29 @@ TEST_F(TodayViewTest, StartsWithoutAnAgeForNobody) {
     pane.OnUpdate(0);
     EXPECT_EQ(pane.m_stAgeName->text(), QString());
     EXPECT_EQ(pane.m_stAge->text(), QString());
+}
+
+// The toolbar's edit buttons follow the selection and the clipboard as they
+// change, without a turn of the event loop or a timer.
+TEST_F(TodayViewTest, EditButtonsFollowChangesAtOnce) {
+    Open(2023, 11, 23);
+    actions.CreateToolBar(&window);
+    Focus(today);
+    QApplication::clipboard()->clear();
+    QAction* copy = actions.Action(cmd::EditCopy);
+    QAction* paste = actions.Action(cmd::EditPaste);
+    EXPECT_FALSE(copy->isEnabled());
+    EXPECT_FALSE(paste->isEnabled());
+
+    today->Edit()->insertPlainText(QStringLiteral("あめ"));
+    today->Edit()->selectAll();
+    EXPECT_TRUE(copy->isEnabled());
+    QTextCursor cursor = today->Edit()->textCursor();
+    cursor.clearSelection();
+    today->Edit()->setTextCursor(cursor);
+    EXPECT_FALSE(copy->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("くもり"));
+    EXPECT_TRUE(paste->isEnabled());
 }
 
 TEST_F(TodayViewTest, NextPersonAndAgeFormAreSavedAtOnce) {

@@ -47,8 +47,11 @@ std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uin
         return std::nullopt;
     DayRecord record{year, month, day, entry->weekday, entry->weather, entry->feeling, {}};
     try {
-        if (auto text = store.ReadEntryText(entry->headBlock))
+        bool complete = true;
+        if (auto text = store.ReadEntryText(entry->headBlock, &complete))
             record.text = Cp932ToUtf8(*text);
+        if (!complete)
+            return std::nullopt; // a damaged day, reported by the store
     } catch (const FileError&) {
         return std::nullopt; // reported by the store
     }

@@ -16,7 +16,7 @@ namespace koyo::cli {
 std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err);
 
 // The day of the store as a record, with its marks and text; nullopt after a
-// read failure (reported by the store).
+// read failure or for a damaged day (reported by the store).
 std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
                                  std::uint8_t day);
 

@@ -9,22 +9,23 @@
 namespace koyo::cli {
 namespace {
 
-// Every day with a head block, also those holding only marks, in date order;
-// nullopt after a read failure.
-std::optional<std::vector<DayRecord>> WrittenDays(CDiaryFile& store) {
-    std::vector<DayRecord> days;
+// Every day with a head block, also those holding only marks, in date order,
+// one by one; false when a day could not be read (reported by the store,
+// the other days are written all the same).
+bool StreamWrittenDays(CDiaryFile& store, DayStream& stream) {
+    bool all = true;
     // The day before slot 0 of the year 1: every year the index can hold follows.
     std::uint16_t year = 0;
     DaySlot slot = kLastSlot;
     while (store.NextWrittenDay(year, slot)) {
         std::uint8_t month = 0, day = 0;
         GetMonthDay(slot, month, day);
-        auto record = ReadDay(store, year, month, day);
-        if (!record)
-            return std::nullopt;
-        days.push_back(std::move(*record));
+        if (auto record = ReadDay(store, year, month, day))
+            stream.Add(*record);
+        else
+            all = false;
     }
-    return days;
+    return all;
 }
 
 } // namespace
@@ -41,11 +42,11 @@ int ExportCommand(const std::vector<std::string>& args, std::istream&, std::ostr
     auto store = OpenDiary(parsed.positional[0], true, err);
     if (!store)
         return kExitFailure;
-    const auto days = WrittenDays(*store);
-    if (!days)
-        return kExitFailure;
-    WriteDays(*format, *days, out);
-    return FinishOutput(out, err);
+    DayStream stream(*format, out);
+    const bool all = StreamWrittenDays(*store, stream);
+    stream.Finish();
+    const int written = FinishOutput(out, err);
+    return all ? written : kExitFailure;
 }
 
 } // namespace koyo::cli

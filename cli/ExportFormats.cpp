@@ -102,60 +102,66 @@ std::string WithLfLineEnds(std::string_view text) {
     return out;
 }
 
-void WriteJson(const std::vector<DayRecord>& days, std::ostream& out) {
-    out << '[';
-    const char* separator = "\n";
-    for (const DayRecord& d : days) {
-        out << separator << "  {\"year\": " << d.year << ", \"month\": " << unsigned{d.month}
-            << ", \"day\": " << unsigned{d.day} << ", \"weekday\": "
-            << (d.weekday == 0 ? std::string("null") : JsonString(WeekdayKanji(d.weekday)))
-            << ", \"weather\": " << unsigned{d.weather} << ", \"feeling\": " << unsigned{d.feeling}
-            << ", \"text\": " << JsonString(d.text) << '}';
-        separator = ",\n";
-    }
-    out << (days.empty() ? "]\n" : "\n]\n");
+DayStream::DayStream(ExportFormat format, std::ostream& out) : m_format(format), m_out(out) {
+    if (m_format == ExportFormat::Json)
+        m_out << '[';
 }
 
-void WriteMarkdown(const std::vector<DayRecord>& days, std::ostream& out) {
-    unsigned shownYear = 0;
-    for (const DayRecord& d : days) {
-        if (d.year != shownYear) {
-            out << (shownYear == 0 ? "" : "\n") << "# " << d.year << "\n";
-            shownYear = d.year;
+void DayStream::Add(const DayRecord& d) {
+    switch (m_format) {
+    case ExportFormat::Json:
+        m_out << (m_count == 0 ? "\n" : ",\n") << "  {\"year\": " << d.year
+              << ", \"month\": " << unsigned{d.month} << ", \"day\": " << unsigned{d.day}
+              << ", \"weekday\": "
+              << (d.weekday == 0 ? std::string("null") : JsonString(WeekdayKanji(d.weekday)))
+              << ", \"weather\": " << unsigned{d.weather} << ", \"feeling\": "
+              << unsigned{d.feeling} << ", \"text\": " << JsonString(d.text) << '}';
+        break;
+    case ExportFormat::Markdown:
+        if (d.year != m_shownYear) {
+            m_out << (m_shownYear == 0 ? "" : "\n") << "# " << d.year << "\n";
+            m_shownYear = d.year;
         }
-        out << "\n## " << DateText(d) << ' ' << WeekdayParen(d.weekday) << "\n";
+        m_out << "\n## " << DateText(d) << ' ' << WeekdayParen(d.weekday) << "\n";
         if (d.weather != 0 || d.feeling != 0)
-            out << "\n*weather " << unsigned{d.weather} << ", feeling " << unsigned{d.feeling}
-                << "*\n";
+            m_out << "\n*weather " << unsigned{d.weather} << ", feeling " << unsigned{d.feeling}
+                  << "*\n";
         if (!d.text.empty()) {
-            out << '\n';
-            WriteLines(d.text, out);
+            m_out << '\n';
+            WriteLines(d.text, m_out);
         }
+        break;
+    case ExportFormat::Text:
+        m_out << (m_count == 0 ? "" : "\n") << DateText(d) << ' ' << WeekdayParen(d.weekday)
+              << " weather " << unsigned{d.weather} << " feeling " << unsigned{d.feeling} << '\n';
+        WriteLines(d.text, m_out);
+        break;
     }
+    ++m_count;
 }
 
-void WriteText(const std::vector<DayRecord>& days, std::ostream& out) {
-    const char* separator = "";
-    for (const DayRecord& d : days) {
-        out << separator << DateText(d) << ' ' << WeekdayParen(d.weekday) << " weather "
-            << unsigned{d.weather} << " feeling " << unsigned{d.feeling} << '\n';
-        WriteLines(d.text, out);
-        separator = "\n";
-    }
+void DayStream::Finish() {
+    if (m_format == ExportFormat::Json)
+        m_out << (m_count == 0 ? "]\n" : "\n]\n");
 }
 
 void WriteDays(ExportFormat format, const std::vector<DayRecord>& days, std::ostream& out) {
-    switch (format) {
-    case ExportFormat::Json:
-        WriteJson(days, out);
-        break;
-    case ExportFormat::Markdown:
-        WriteMarkdown(days, out);
-        break;
-    case ExportFormat::Text:
-        WriteText(days, out);
-        break;
-    }
+    DayStream stream(format, out);
+    for (const DayRecord& d : days)
+        stream.Add(d);
+    stream.Finish();
+}
+
+void WriteJson(const std::vector<DayRecord>& days, std::ostream& out) {
+    WriteDays(ExportFormat::Json, days, out);
+}
+
+void WriteMarkdown(const std::vector<DayRecord>& days, std::ostream& out) {
+    WriteDays(ExportFormat::Markdown, days, out);
+}
+
+void WriteText(const std::vector<DayRecord>& days, std::ostream& out) {
+    WriteDays(ExportFormat::Text, days, out);
 }
 
 } // namespace koyo::cli

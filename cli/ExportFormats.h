@@ -2,6 +2,7 @@
 
 #include "cli/DayRecord.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -14,6 +15,21 @@ enum class ExportFormat { Json, Markdown, Text };
 
 // The format of a "--format" value: "json", "markdown" or "text".
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name);
+
+// Writes days one by one as they come, so that an export never holds more
+// than one day in memory.
+class DayStream {
+public:
+    DayStream(ExportFormat format, std::ostream& out);
+    void Add(const DayRecord& day);
+    void Finish();
+
+private:
+    ExportFormat m_format;
+    std::ostream& m_out;
+    std::size_t m_count = 0;
+    unsigned m_shownYear = 0;
+};
 
 // An array of objects with year, month, day, weekday (kanji, null for a date
 // that does not exist), weather, feeling and text; the text keeps its CR LF.

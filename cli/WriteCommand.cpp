@@ -5,7 +5,6 @@
 #include "file/FileError.h"
 
 #include <istream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -15,6 +14,11 @@ namespace {
 // The settings do not reach the command line; the previous version is kept as
 // with the program's first-start setting IsSaveOld = 1.
 constexpr bool kKeepPreviousVersion = true;
+
+// The most UTF-8 a day's text can come from: a byte order mark, then up to
+// three bytes (a half-width kana) for each byte the diary stores. Standard
+// input is read no further, so an endless stream cannot fill the memory.
+constexpr std::size_t kMaxInput = 3 + 3 * kMaxTextLength;
 
 struct GivenMarks {
     std::optional<std::uint8_t> weather;
@@ -62,7 +66,14 @@ int WriteCommand(const std::vector<std::string>& args, std::istream& in, std::os
         !ReadMark(parsed, "feeling", marks.feeling))
         return kExitFailure;
 
-    const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string input(kMaxInput + 1, '\0');
+    in.read(input.data(), static_cast<std::streamsize>(input.size()));
+    input.resize(static_cast<std::size_t>(in.gcount()));
+    if (input.size() > kMaxInput) {
+        err << "koyo-cli: the text on standard input is longer than a day holds; nothing was "
+               "written\n";
+        return kExitFailure;
+    }
     const auto text = DiaryTextFromUtf8(input);
     if (!text) {
         err << "koyo-cli: the text on standard input is not UTF-8; nothing was written\n";

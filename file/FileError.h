@@ -23,6 +23,7 @@ enum class FileCause {
     LockViolation,
     DiskFull,
     EndOfFile,
+    NotRegularFile, // a folder, a pipe or a device where a file was expected
 };
 
 // The one error the file layer throws: the cause and the file it concerns.

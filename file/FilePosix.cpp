@@ -45,17 +45,25 @@ int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 void File::Open(const std::string& path, OpenMode mode, ShareMode share, unsigned permissions) {
     Close();
     CheckOtherCall(path);
-    int flags = O_CLOEXEC | (mode == OpenMode::Read ? O_RDONLY : O_RDWR);
+    // Without blocking, so that a pipe given as a file is refused at once
+    // instead of waiting for a writer.
+    int flags = O_CLOEXEC | O_NONBLOCK | (mode == OpenMode::Read ? O_RDONLY : O_RDWR);
     if (mode == OpenMode::Create)
         flags |= O_CREAT; // cut only once the lock is held, never under another holder
     int fd = ::open(path.c_str(), flags, permissions);
     if (fd < 0)
         ThrowErrno(path, errno);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int error = errno;
         ::close(fd);
-        throw FileError(FileCause::AccessDenied, path, EISDIR);
+        if (S_ISDIR(st.st_mode))
+            throw FileError(FileCause::AccessDenied, path, EISDIR);
+        if (st.st_mode != 0)
+            throw FileError(FileCause::NotRegularFile, path);
+        ThrowErrno(path, error);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Lock(fd, mode, share, path);
     if (mode == OpenMode::Create && ::ftruncate(fd, 0) != 0) {
         int error = errno;

@@ -116,6 +116,10 @@ void File::Open(const std::string& path, OpenMode mode, ShareMode share, unsigne
     HANDLE h = OpenHandle(path, mode, share, creation);
     if (h == INVALID_HANDLE_VALUE)
         ThrowLastError(path);
+    if (GetFileType(h) != FILE_TYPE_DISK) { // a pipe or a device
+        CloseHandle(h);
+        throw FileError(FileCause::NotRegularFile, path);
+    }
     m_handle = reinterpret_cast<std::intptr_t>(h);
     m_path = path;
     m_position = 0;

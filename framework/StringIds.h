@@ -41,7 +41,7 @@ inline constexpr unsigned ExitWithoutSave = 61774;
 inline constexpr unsigned BackupMismatch = 61900;
 // Messages of the file errors, by cause: FileErrorNone + cause number.
 inline constexpr unsigned FileErrorNone = 61856;
-inline constexpr unsigned FileErrorLast = 61870;
+inline constexpr unsigned FileErrorLast = 61871;
 // Stands for the file name when a failure names no file.
 inline constexpr unsigned UntitledFile = 61440;
 

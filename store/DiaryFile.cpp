@@ -190,19 +190,41 @@ bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
     modified = false;
     saveCount = 0;
     isOpen = true;
-    if (!readOnly) {
-        std::uint64_t blocks = (workFile.Length() - kHeaderSize) / kBlockSize + 1;
+    if (!CountBlocks())
+        return false;
+    return Load();
+}
+
+// A torn last block counts as a whole one, and the working copy is filled up
+// to it, so that no append ever lands on a block a day may still name.
+bool CDiaryFile::CountBlocks() {
+    File& source = Source();
+    try {
+        const std::uint64_t length = std::max<std::uint64_t>(source.Length(), kHeaderSize);
+        const std::uint64_t blocks = (length - kHeaderSize + kBlockSize - 1) / kBlockSize + 1;
         // A file longer than the largest block number counts as full, so that
         // no append wraps around onto existing blocks.
-        nextBlock = static_cast<std::uint16_t>(std::min<std::uint64_t>(blocks, kNoMoreBlocks));
+        m_fileBlocks = static_cast<std::uint16_t>(std::min<std::uint64_t>(blocks, kNoMoreBlocks));
+        if (readOnly)
+            return true;
+        nextBlock = m_fileBlocks;
+        const std::uint64_t whole = BlockOffset(nextBlock);
+        if (length < whole) {
+            const std::vector<std::uint8_t> zeros(whole - length, 0);
+            workFile.Seek(length);
+            workFile.Write(zeros.data(), zeros.size());
+        }
+        return true;
+    } catch (const FileError& error) {
+        Report(source.path(), error, false, ids::FailedToOpenDoc);
+        return false;
     }
-    return Load();
 }
 
 bool CDiaryFile::Load() {
     HeaderImage image{};
     try {
-        if (ReadBlock(0, image.data()) < kHeaderSize)
+        if (ReadBlock(0, image) < kHeaderSize)
             return false;
     } catch (const FileError&) {
         return false;
@@ -213,30 +235,50 @@ bool CDiaryFile::Load() {
     // Only years the index can hold are read, whatever a damaged header says.
     unsigned first = std::max<unsigned>(header.firstYear, kIndexFirstYear);
     unsigned last = std::min<unsigned>(header.lastYear, kIndexFirstYear + kIndexYears - 1);
-    for (unsigned y = first; y <= last; ++y) {
-        std::uint16_t block = header.YearBlockOf(y);
-        if (block == 0)
-            continue;
-        auto yearImage = std::make_unique<BlockImage>();
-        try {
-            if (ReadBlock(block, yearImage->data()) < kBlockSize)
-                return false;
-        } catch (const FileError&) {
-            return false;
-        }
-        years.Insert(static_cast<std::uint16_t>(y), std::move(yearImage));
+    try {
+        for (unsigned y = first; y <= last; ++y)
+            if (!LoadYear(y))
+                m_damagedYears.insert(static_cast<std::uint16_t>(y));
+        ClaimDayBlocks();
+    } catch (const FileError&) {
+        return false; // reported by ReadBlock
     }
+    // One damaged year costs that year, not the diary.
+    if (!m_damagedYears.empty())
+        ShowMessage(ids::BrokenFile, Source().path());
     return true;
 }
 
-std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::uint8_t* buffer) {
+// False when the year's index block is damaged: beyond the file, another
+// year's, or not a year block of this year.
+bool CDiaryFile::LoadYear(unsigned year) {
+    const std::uint16_t block = header.YearBlockOf(year);
+    if (block == 0)
+        return true;
+    if (!IsBlockInFile(block) || m_owners.Of(block) != BlockOwners::kNone)
+        return false;
+    auto image = std::make_unique<BlockImage>();
+    if (ReadBlock(block, *image) < kBlockSize || le::GetU16(image->data()) != TAG_YEAR ||
+        le::GetU16(image->data() + 2) != year)
+        return false;
+    m_owners.Claim(block, BlockOwners::kYear);
+    years.Insert(static_cast<std::uint16_t>(year), std::move(image));
+    return true;
+}
+
+std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> buffer) {
     File& source = Source();
-    std::size_t size = block == 0 ? kHeaderSize : kBlockSize;
-    std::fill(buffer, buffer + size, 0);
+    const std::size_t size = block == 0 ? kHeaderSize : kBlockSize;
+    std::fill(buffer.begin(), buffer.end(), 0);
+    if (buffer.size() < size) {
+        // Only a damaged block number asks for this: the header into a block's buffer.
+        ShowMessage(ids::BrokenFile, source.path());
+        return 0;
+    }
     std::size_t n = 0;
     try {
         source.Seek(BlockOffset(block));
-        n = source.Read(buffer, size);
+        n = source.Read(buffer.data(), size);
     } catch (const FileError& error) {
         Report(source.Path(), error, false, ids::FailedToRead);
         throw;

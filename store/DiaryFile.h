@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/BackupSchedule.h"
+#include "store/BlockOwners.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryHeader.h"
 #include "file/File.h"
@@ -8,6 +9,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,8 +41,9 @@ public:
     static std::uint16_t ProbeFile(const std::string& path, std::uint16_t& version,
                                    int& passwordFlag, int& lineKeyFlag, std::string& password);
     bool Load();
-    // Block 0 is the header (4096 bytes into a buffer of that size).
-    std::size_t ReadBlock(std::uint16_t block, std::uint8_t* buffer);
+    // Block 0 is the header (4096 bytes); a buffer too small for the block
+    // is never overrun: nothing is read and 0 returned.
+    std::size_t ReadBlock(std::uint16_t block, std::span<std::uint8_t> buffer);
     std::uint16_t AppendBlock(const BlockImage& image);
     bool WriteBlock(std::uint16_t block, const BlockImage& image);
     bool FreeBlock(std::uint16_t block);
@@ -74,7 +78,8 @@ public:
     // The entry's text, unscrambled; nullopt when there is none. complete
     // tells whether all of it could be read (a damaged file cuts it short).
     std::optional<std::string> ReadEntryText(std::uint16_t headBlock, bool* complete = nullptr);
-    bool ReadText(const BlockImage& head, std::string& text, bool* complete = nullptr);
+    bool ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
+                  bool* complete = nullptr);
     // Shows the entry's text in the window; false when it could not be read
     // whole (reported), so the window must not take edits that would replace it.
     bool ShowEntryText(const CDiaryEntry* entry, TextWindow& window);
@@ -105,7 +110,20 @@ public:
 
 private:
     File& Source() { return readOnly ? file : workFile; }
-    bool IsBlockInFile(std::uint16_t block) const { return block >= 1 && block < nextBlock; }
+    // The number after the last block: nextBlock, or for a read-only store
+    // what the file's length holds.
+    std::uint16_t BlockLimit() const { return readOnly ? m_fileBlocks : nextBlock; }
+    bool IsBlockInFile(std::uint16_t block) const { return block >= 1 && block < BlockLimit(); }
+    bool CountBlocks();
+    bool LoadYear(unsigned year);
+    void ClaimDayBlocks();
+    void TakeYearsIntoRange(std::uint16_t year);
+    // Whether the head and its chain belong to the day alone: blocks of the
+    // file, none of them the header, a year block, another day's or named twice.
+    bool HeadIsSound(const CDiaryEntry& entry, const BlockImage& head) const;
+    bool ChainIsSound(const CDiaryEntry& entry, const BlockImage& head) const;
+    std::uint16_t AppendOwnedBlock(const BlockImage& image, BlockOwners::Owner owner);
+    void FreeOwnedBlock(std::uint16_t block, BlockOwners::Owner owner);
     void WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size);
     bool PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
                           File& placed);
@@ -117,6 +135,11 @@ private:
     void RemoveExpiredBackups(const std::string& target) const;
     BackupSettings m_backup;
     bool WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text);
+
+    std::uint16_t m_fileBlocks = 0;
+    BlockOwners m_owners;
+    // Years whose index block is damaged: unreadable, and never written.
+    std::set<std::uint16_t> m_damagedYears;
 };
 
 // Copies a whole file into another from the start, then flushes it to disk.

@@ -4,6 +4,8 @@
 #include "store/DiaryFile.h"
 
 #include "file/FileError.h"
+#include "framework/Messages.h"
+#include "framework/StringIds.h"
 #include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"
@@ -33,9 +35,11 @@ void SetSlotBlock(BlockImage& year, DaySlot slot, std::uint16_t block) {
     le::PutU16(year.data() + kYearSlots + 2 * slot, block);
 }
 
+std::size_t StoredMoreCount(const BlockImage& head) { return le::GetU16(head.data() + kHeadMoreCount); }
+
 // Counts as a damaged file may hold them, kept to what the layout allows.
 std::size_t MoreCount(const BlockImage& head) {
-    return std::min<std::size_t>(le::GetU16(head.data() + kHeadMoreCount), kMaxMoreBlocks);
+    return std::min<std::size_t>(StoredMoreCount(head), kMaxMoreBlocks);
 }
 
 std::uint16_t MoreBlock(const BlockImage& head, std::size_t i) {
@@ -52,6 +56,15 @@ BlockImage NewHead(const CDiaryEntry& entry) {
     head[kHeadWeather] = entry.weather;
     head[kHeadFeeling] = entry.feeling;
     return head;
+}
+
+BlockOwners::Owner OwnerOf(const CDiaryEntry& entry) {
+    return BlockOwners::Day(entry.year, entry.slot);
+}
+
+bool IsDay(BlockOwners::Owner owner) {
+    return owner != BlockOwners::kNone && owner != BlockOwners::kYear &&
+           owner != BlockOwners::kShared;
 }
 
 std::uint8_t Mark(std::uint8_t stored) { return stored <= kMarkCount ? stored : 0; }
@@ -73,6 +86,58 @@ std::size_t StoredLength(std::string_view text) {
 
 } // namespace
 
+// Claims every day's head and continuation blocks, so that a block two days
+// name, or one chain names twice, shows up as shared.
+void CDiaryFile::ClaimDayBlocks() {
+    for (const auto& [year, image] : years)
+        for (DaySlot slot = 0; slot <= kLastSlot; ++slot)
+            if (std::uint16_t block = SlotBlock(*image, slot); IsBlockInFile(block))
+                m_owners.Claim(block, BlockOwners::Day(year, slot));
+    BlockImage head{};
+    for (const auto& [year, image] : years) {
+        for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
+            std::uint16_t block = SlotBlock(*image, slot);
+            if (!IsBlockInFile(block) || ReadBlock(block, head) < kBlockSize ||
+                le::GetU16(head.data()) != TAG_ENTRY)
+                continue;
+            for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
+                if (std::uint16_t more = MoreBlock(head, i); IsBlockInFile(more))
+                    m_owners.Claim(more, BlockOwners::Day(year, slot));
+        }
+    }
+}
+
+bool CDiaryFile::HeadIsSound(const CDiaryEntry& entry, const BlockImage& head) const {
+    return IsBlockInFile(entry.headBlock) && m_owners.Owns(entry.headBlock, OwnerOf(entry)) &&
+           le::GetU16(head.data()) == TAG_ENTRY;
+}
+
+bool CDiaryFile::ChainIsSound(const CDiaryEntry& entry, const BlockImage& head) const {
+    const std::size_t count = StoredMoreCount(head);
+    if (count > kMaxMoreBlocks || le::GetU16(head.data() + kHeadCount) > kHeadTextSize)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!IsBlockInFile(MoreBlock(head, i)) || !m_owners.Owns(MoreBlock(head, i), OwnerOf(entry)))
+            return false;
+    return true;
+}
+
+std::uint16_t CDiaryFile::AppendOwnedBlock(const BlockImage& image, BlockOwners::Owner owner) {
+    std::uint16_t block = AppendBlock(image);
+    if (block != 0)
+        m_owners.Claim(block, owner);
+    return block;
+}
+
+// Frees a block only when it is the owner's alone: a block another day also
+// names stays as it is.
+void CDiaryFile::FreeOwnedBlock(std::uint16_t block, BlockOwners::Owner owner) {
+    if (!IsBlockInFile(block) || !m_owners.Owns(block, owner))
+        return;
+    FreeBlock(block);
+    m_owners.Release(block);
+}
+
 std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8_t month,
                                                   std::uint8_t day) {
     auto entry = std::make_unique<CDiaryEntry>(year, month, day);
@@ -82,11 +147,17 @@ std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8
         entry->writable = false; // the store keeps no entries there
         return entry;
     }
+    if (m_damagedYears.count(year))
+        return nullptr; // reported when the diary was loaded
     BlockImage head{};
     try {
         std::uint16_t block = FindEntryHead(year, entry->slot, head);
         if (block != 0) {
             entry->headBlock = block;
+            if (!HeadIsSound(*entry, head)) {
+                ShowMessage(ids::BrokenFile, Source().path());
+                return nullptr;
+            }
             entry->weather = Mark(head[kHeadWeather]);
             entry->feeling = Mark(head[kHeadFeeling]);
         }
@@ -103,10 +174,12 @@ std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockI
     if (!yearImage)
         return 0;
     std::uint16_t block = SlotBlock(*yearImage, slot);
-    if (block == 0)
-        return 0;
-    // A head that cannot be read whole (reported) is taken as no entry.
-    return ReadBlock(block, head.data()) == kBlockSize ? block : 0;
+    head.fill(0);
+    // A head beyond the file, or one that cannot be read whole (reported),
+    // is handed back empty: not a head of this day.
+    if (IsBlockInFile(block) && ReadBlock(block, head) < kBlockSize)
+        head.fill(0);
+    return block;
 }
 
 std::optional<std::string> CDiaryFile::ReadEntryText(std::uint16_t headBlock, bool* complete) {
@@ -115,18 +188,19 @@ std::optional<std::string> CDiaryFile::ReadEntryText(std::uint16_t headBlock, bo
     if (headBlock == 0)
         return std::nullopt;
     BlockImage head{};
-    if (ReadBlock(headBlock, head.data()) < kBlockSize && complete)
+    if (ReadBlock(headBlock, head) < kBlockSize && complete)
         *complete = false;
     std::string text;
     bool whole = true;
-    if (!ReadText(head, text, &whole))
+    if (!ReadText(headBlock, head, text, &whole))
         return std::nullopt;
     if (complete)
         *complete = *complete && whole;
     return text;
 }
 
-bool CDiaryFile::ReadText(const BlockImage& head, std::string& text, bool* complete) {
+bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
+                          bool* complete) {
     const std::size_t total = le::GetU16(head.data() + kHeadTotal);
     text.clear();
     if (complete)
@@ -139,11 +213,24 @@ bool CDiaryFile::ReadText(const BlockImage& head, std::string& text, bool* compl
     std::size_t inHead = std::min<std::size_t>(le::GetU16(head.data() + kHeadCount), kHeadTextSize);
     inHead = std::min(inHead, total);
     text.append(reinterpret_cast<const char*>(head.data() + kHeadText), inHead);
-    const std::size_t more = MoreCount(head);
+    // The chain is read only through blocks of the head's own day, so a
+    // damaged list can neither reach the header or a year block nor repeat a
+    // block: the text is cut where the damage starts.
+    const BlockOwners::Owner owner = m_owners.Of(headBlock);
+    const std::size_t more = StoredMoreCount(head);
     BlockImage block{};
     for (std::size_t i = 0; i < more && text.size() < total; ++i) {
-        if (ReadBlock(MoreBlock(head, i), block.data()) < kBlockSize)
+        const std::uint16_t number = i < kMaxMoreBlocks ? MoreBlock(head, i) : 0;
+        if (!IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
+            ShowMessage(ids::BrokenFile, Source().path());
             break;
+        }
+        if (ReadBlock(number, block) < kBlockSize)
+            break;
+        if (le::GetU16(block.data()) != TAG_MORE) {
+            ShowMessage(ids::BrokenFile, Source().path());
+            break;
+        }
         std::size_t n = std::min<std::size_t>(le::GetU16(block.data() + kMoreCount), kMoreTextSize);
         n = std::min(n, total - text.size());
         text.append(reinterpret_cast<const char*>(block.data() + kMoreText), n);
@@ -170,19 +257,24 @@ bool CDiaryFile::ShowEntryText(const CDiaryEntry* entry, TextWindow& window) {
 }
 
 bool CDiaryFile::WriteEntryText(CDiaryEntry& entry, std::string_view text) {
-    if (readOnly)
+    if (readOnly || m_damagedYears.count(entry.year))
         return false;
     std::string scrambled(text.substr(0, StoredLength(text)));
     ScrambleText(reinterpret_cast<std::uint8_t*>(scrambled.data()), scrambled.size());
     BlockImage head{};
     if (entry.headBlock != 0) {
-        ReadBlock(entry.headBlock, head.data());
-        if (text.empty() && head[kHeadWeather] == 0 && head[kHeadFeeling] == 0) {
+        if (IsBlockInFile(entry.headBlock))
+            ReadBlock(entry.headBlock, head);
+        const bool own = HeadIsSound(entry, head);
+        if (text.empty() && (!own || (head[kHeadWeather] == 0 && head[kHeadFeeling] == 0))) {
             DeleteEntry(entry.year, entry.slot);
             entry.headBlock = 0;
             return true;
         }
-    } else {
+        if (!own)
+            entry.headBlock = 0; // a head that is not the day's alone gets a fresh one
+    }
+    if (entry.headBlock == 0) {
         if (text.empty())
             return true; // nothing is stored for an empty text
         if (EnsureYearBlock(entry.year) == 0)
@@ -196,14 +288,23 @@ bool CDiaryFile::WriteEntryText(CDiaryEntry& entry, std::string_view text) {
 }
 
 // Puts the scrambled text into the head and its continuation blocks, reusing
-// the blocks the head already lists and freeing those no longer needed.
+// the blocks the head already lists and freeing those no longer needed. A
+// damaged chain has its text written to fresh blocks, and none of its doubtful
+// blocks is written or freed.
 bool CDiaryFile::WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text) {
+    const BlockOwners::Owner owner = OwnerOf(entry);
+    const std::size_t old = ChainIsSound(entry, head) ? MoreCount(head) : 0;
+    auto finish = [&](std::size_t count) {
+        for (std::size_t i = count; i < kMaxMoreBlocks; ++i)
+            SetMoreBlock(head, i, 0);
+        le::PutU16(head.data() + kHeadMoreCount, static_cast<std::uint16_t>(count));
+        WriteBlock(entry.headBlock, head);
+    };
     const std::size_t length = text.size();
     le::PutU16(head.data() + kHeadTotal, static_cast<std::uint16_t>(length));
     const std::size_t inHead = std::min(length, kHeadTextSize);
     le::PutU16(head.data() + kHeadCount, static_cast<std::uint16_t>(inHead));
     std::copy_n(text.data(), inHead, head.data() + kHeadText);
-    const std::size_t old = MoreCount(head);
     std::size_t count = 0;
     std::size_t position = inHead;
     while (position < length && count < kMaxMoreBlocks) {
@@ -213,26 +314,21 @@ bool CDiaryFile::WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::strin
         le::PutU16(more.data() + kMoreCount, static_cast<std::uint16_t>(n));
         std::copy_n(text.data() + position, n, more.data() + kMoreText);
         position += n;
-        std::uint16_t listed = count < old ? MoreBlock(head, count) : 0;
-        if (IsBlockInFile(listed)) {
-            WriteBlock(listed, more);
+        if (count < old) {
+            WriteBlock(MoreBlock(head, count), more);
         } else {
-            std::uint16_t block = AppendBlock(more);
+            std::uint16_t block = AppendOwnedBlock(more, owner);
             if (block == 0) { // the file is full: keep what was written
-                le::PutU16(head.data() + kHeadMoreCount, static_cast<std::uint16_t>(count));
-                WriteBlock(entry.headBlock, head);
+                finish(count);
                 return false;
             }
             SetMoreBlock(head, count, block);
         }
         ++count;
     }
-    for (std::size_t i = count; i < old; ++i) {
-        FreeBlock(MoreBlock(head, i));
-        SetMoreBlock(head, i, 0);
-    }
-    le::PutU16(head.data() + kHeadMoreCount, static_cast<std::uint16_t>(count));
-    WriteBlock(entry.headBlock, head);
+    for (std::size_t i = count; i < old; ++i)
+        FreeOwnedBlock(MoreBlock(head, i), owner);
+    finish(count);
     return true;
 }
 
@@ -245,37 +341,38 @@ bool CDiaryFile::WriteEntryFromString(CDiaryEntry& entry, const std::string& tex
 }
 
 bool CDiaryFile::WriteMarks(CDiaryEntry& entry) {
-    if (readOnly)
+    if (readOnly || m_damagedYears.count(entry.year))
         return false;
-    if (entry.headBlock == 0) {
-        if (EnsureYearBlock(entry.year) == 0)
-            return false;
-        entry.headBlock = CreateEntryHead(entry.year, entry.slot, NewHead(entry));
-        return entry.headBlock != 0;
+    if (entry.headBlock != 0) {
+        BlockImage head{};
+        if (IsBlockInFile(entry.headBlock))
+            ReadBlock(entry.headBlock, head);
+        if (HeadIsSound(entry, head)) {
+            head[kHeadWeather] = entry.weather;
+            head[kHeadFeeling] = entry.feeling;
+            return WriteBlock(entry.headBlock, head);
+        }
+        entry.headBlock = 0; // not the day's alone: the marks get a head of their own
     }
-    BlockImage head{};
-    ReadBlock(entry.headBlock, head.data());
-    head[kHeadWeather] = entry.weather;
-    head[kHeadFeeling] = entry.feeling;
-    return WriteBlock(entry.headBlock, head);
+    if (EnsureYearBlock(entry.year) == 0)
+        return false;
+    entry.headBlock = CreateEntryHead(entry.year, entry.slot, NewHead(entry));
+    return entry.headBlock != 0;
 }
 
 std::uint16_t CDiaryFile::EnsureYearBlock(std::uint16_t year) {
-    if (year < kEntryFirstYear || year > kEntryLastYear)
+    if (year < kEntryFirstYear || year > kEntryLastYear || m_damagedYears.count(year))
         return 0;
     if (std::uint16_t block = header.YearBlockOf(year); block != 0 && years.Find(year))
         return block;
     auto image = std::make_unique<BlockImage>();
     le::PutU16(image->data(), TAG_YEAR);
     le::PutU16(image->data() + 2, year);
-    std::uint16_t block = AppendBlock(*image);
+    std::uint16_t block = AppendOwnedBlock(*image, BlockOwners::kYear);
     if (block == 0)
         return 0;
+    TakeYearsIntoRange(year);
     header.yearIndex[year - kIndexFirstYear] = block;
-    if (header.firstYear == 0 || header.firstYear > year)
-        header.firstYear = year;
-    if (header.lastYear < year)
-        header.lastYear = year;
     years.Insert(year, std::move(image));
     WriteHeader(false);
     return block;
@@ -284,7 +381,7 @@ std::uint16_t CDiaryFile::EnsureYearBlock(std::uint16_t year) {
 std::uint16_t CDiaryFile::CreateEntryHead(std::uint16_t year, DaySlot slot,
                                           const BlockImage& head) {
     BlockImage* yearImage = years.Find(year);
-    std::uint16_t block = AppendBlock(head);
+    std::uint16_t block = AppendOwnedBlock(head, BlockOwners::Day(year, slot));
     if (block == 0)
         return 0;
     SetSlotBlock(*yearImage, slot, block);
@@ -296,14 +393,34 @@ void CDiaryFile::DeleteEntry(std::uint16_t year, DaySlot slot) {
     BlockImage* yearImage = years.Find(year);
     if (!yearImage)
         return;
-    std::uint16_t block = SlotBlock(*yearImage, slot);
-    BlockImage head{};
-    ReadBlock(block, head.data());
-    for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
-        FreeBlock(MoreBlock(head, i));
-    FreeBlock(block);
+    const std::uint16_t block = SlotBlock(*yearImage, slot);
+    const BlockOwners::Owner owner = BlockOwners::Day(year, slot);
+    if (IsBlockInFile(block) && m_owners.Owns(block, owner)) {
+        BlockImage head{};
+        ReadBlock(block, head);
+        if (le::GetU16(head.data()) == TAG_ENTRY)
+            for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
+                FreeOwnedBlock(MoreBlock(head, i), owner);
+        FreeOwnedBlock(block, owner);
+    }
     SetSlotBlock(*yearImage, slot, 0);
     WriteBlock(header.YearBlockOf(year), *yearImage);
+}
+
+// Widens first..last year to take in the year. Index entries that stood
+// outside the old range were never read as part of the diary; the years the
+// range now takes in start without a block rather than with such a stray one.
+void CDiaryFile::TakeYearsIntoRange(std::uint16_t year) {
+    const bool empty = header.firstYear == 0 && header.lastYear == 0;
+    const unsigned first = empty ? year : std::min<unsigned>(header.firstYear, year);
+    const unsigned last = empty ? year : std::max<unsigned>(header.lastYear, year);
+    for (unsigned y = first; y <= last; ++y) {
+        const bool inOldRange = !empty && y >= header.firstYear && y <= header.lastYear;
+        if (!inOldRange && y >= kIndexFirstYear && y < kIndexFirstYear + kIndexYears)
+            header.yearIndex[y - kIndexFirstYear] = 0;
+    }
+    header.firstYear = static_cast<std::uint16_t>(first);
+    header.lastYear = static_cast<std::uint16_t>(last);
 }
 
 bool CDiaryFile::NextWrittenDay(std::uint16_t& year, DaySlot& slot) const {

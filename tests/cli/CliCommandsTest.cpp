@@ -201,6 +201,54 @@ TEST_F(CliCommandsTest, TextLimitIsCountedInDiaryBytes) {
     EXPECT_EQ(Files(), before);
 }
 
+// An endless standard input is read only as far as a day's text can reach.
+TEST_F(CliCommandsTest, WriteStopsReadingPastTheLimit) {
+    struct Endless : std::streambuf {
+        char chunk[4096];
+        std::size_t given = 0;
+        int_type underflow() override {
+            if (given >= (64u << 20)) // a bound for the test only
+                return traits_type::eof();
+            std::fill(std::begin(chunk), std::end(chunk), 'y');
+            setg(chunk, chunk, chunk + sizeof chunk);
+            given += sizeof chunk;
+            return 'y';
+        }
+    } endless;
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    std::istream in(&endless);
+    std::ostringstream out, err;
+    EXPECT_EQ(WriteCommand({diary, "2026-08-03"}, in, out, err), kExitFailure);
+    EXPECT_LT(endless.given, 4 * kMaxTextLength + 8192);
+    EXPECT_NE(err.str().find("longer"), std::string::npos) << err.str();
+}
+
+// Days that share their blocks are reported and left out; the export stays
+// the size of what the diary really holds.
+TEST_F(CliCommandsTest, ExportLeavesOutDaysThatShareBlocks) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-01-01", std::string(30000, 'x'));
+    Write("2026-01-02", "ふつうの日");
+    std::uint16_t yearBlock = 0, head = 0;
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(diary, true));
+        yearBlock = store.header.YearBlockOf(2026);
+        head = store.GetEntry(2026, 1, 1)->headBlock;
+    }
+    std::string bytes = test::ReadAll(diary);
+    for (unsigned slot = 10; slot < 366; ++slot) { // every later day names the long day's head
+        const std::size_t at = (yearBlock + 3u) * 1024u + 4 + 2 * slot;
+        bytes[at] = static_cast<char>(head & 0xFF);
+        bytes[at + 1] = static_cast<char>(head >> 8);
+    }
+    test::WriteAll(diary, bytes);
+    Result r = Run(ExportCommand, {diary, "--format", "text"});
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_EQ(r.out, "2026-01-02 (金) weather 0 feeling 0\nふつうの日\n");
+    EXPECT_TRUE(sink.Saw(ids::BrokenFile));
+}
+
 TEST_F(CliCommandsTest, InfoShowsTheHeader) {
     ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
     clock.Set(DateTime(2026, 4, 2, 7, 0, 0));

@@ -18,7 +18,7 @@ protected:
 
     BlockImage Block(std::uint16_t n) {
         BlockImage image{};
-        EXPECT_EQ(store.ReadBlock(n, image.data()), 1024u);
+        EXPECT_EQ(store.ReadBlock(n, image), 1024u);
         return image;
     }
     static std::uint16_t U16(const BlockImage& b, std::size_t at) { return le::GetU16(b.data() + at); }
@@ -139,7 +139,7 @@ TEST_F(DiaryEntryTest, FirstYearBlockSetsTheYearRange) {
     EXPECT_EQ(store.header.lastYear, 2026);
     EXPECT_NE(store.header.YearBlockOf(2026), 0);
     HeaderImage onDisk{};
-    store.ReadBlock(0, onDisk.data());
+    store.ReadBlock(0, onDisk);
     EXPECT_EQ(DiaryHeader::FromImage(onDisk).firstYear, 2026);
     auto earlier = store.GetEntry(1999, 6, 1);
     ASSERT_TRUE(store.WriteEntryText(*earlier, "y"));

@@ -193,10 +193,16 @@ TEST_F(DiaryFileTest, DamagedContainersFailCleanly) {
             EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << c.name;
             continue;
         }
-        // What opens must still be usable for reading and writing.
-        auto entry = store.GetEntry(2020, 5, 1);
-        ASSERT_TRUE(entry) << c.name;
-        EXPECT_TRUE(store.WriteEntryText(*entry, "again")) << c.name;
+        // What opens must still be usable: a damaged year is unreadable
+        // (reported), a year without damage takes writes.
+        for (std::uint16_t year : {2020, 2021, 2030}) {
+            auto entry = store.GetEntry(year, 5, 1);
+            if (!entry) {
+                EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << c.name;
+                continue;
+            }
+            EXPECT_TRUE(store.WriteEntryText(*entry, "again")) << c.name;
+        }
         EXPECT_EQ(ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u) << c.name;
     }
 }

@@ -1,0 +1,280 @@
+// Diaries damaged on disk: block lists and year entries that name the wrong
+// blocks, torn last blocks. Each damage costs the days it touches, never a
+// crash, never another day's text, never the diary.
+
+#include "file/FileError.h"
+#include "framework/StringIds.h"
+#include "framework/TextWindow.h"
+#include "store/ByteOrder.h"
+#include "store/DiaryFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace koyo;
+using koyo::test::ReadAll;
+using koyo::test::WriteAll;
+
+namespace {
+
+std::string Text(std::size_t n, char first = 'a') {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i)
+        s += static_cast<char>(first + i % 26);
+    return s;
+}
+
+std::uint64_t BlockAt(std::uint16_t block) { return (block + 3ull) * 1024; }
+constexpr std::size_t kMoreList = 810;
+std::size_t YearIndexAt(unsigned year) { return 168 + 2 * (year - 1900); }
+
+struct Window : TextWindow {
+    std::string text;
+    std::string GetWindowText() const override { return text; }
+    void SetWindowText(const std::string& t) override { text = t; }
+};
+
+class DamagedDiaryTest : public ::testing::Test {
+protected:
+    // Days A (2026-05-01) and B (2026-05-02) of 2000 bytes, a head and two
+    // continuation blocks each; C (2025-05-01) in the year before.
+    void SetUp() override {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        a = Write(store, 2026, 5, 1, Text(2000, 'a'));
+        b = Write(store, 2026, 5, 2, Text(2000, 'b'));
+        c = Write(store, 2025, 5, 1, Text(900, 'c'));
+        year2026 = store.header.YearBlockOf(2026);
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+
+    struct Day {
+        std::uint16_t head = 0, more[2] = {0, 0};
+    };
+    static Day Write(CDiaryFile& store, std::uint16_t y, std::uint8_t m, std::uint8_t d,
+                     const std::string& text) {
+        auto entry = store.GetEntry(y, m, d);
+        EXPECT_TRUE(store.WriteEntryText(*entry, text));
+        BlockImage head{};
+        store.ReadBlock(entry->headBlock, head);
+        return {entry->headBlock,
+                {le::GetU16(head.data() + kMoreList), le::GetU16(head.data() + kMoreList + 2)}};
+    }
+
+    void Patch(std::uint64_t at, std::uint16_t value) {
+        std::string bytes = ReadAll(path);
+        le::PutU16(reinterpret_cast<std::uint8_t*>(bytes.data()) + at, value);
+        WriteAll(path, bytes);
+    }
+
+    // The day's text and whether it could be read whole; nullopt when the
+    // store gave no entry (reported unreadable).
+    static std::optional<std::pair<std::string, bool>> Read(CDiaryFile& store, std::uint16_t y,
+                                                            std::uint8_t m, std::uint8_t d) {
+        auto entry = store.GetEntry(y, m, d);
+        if (!entry)
+            return std::nullopt;
+        Window window;
+        bool whole = store.ShowEntryText(entry.get(), window);
+        return std::make_pair(window.text, whole);
+    }
+    static std::pair<std::string, bool> Whole(const std::string& text) { return {text, true}; }
+
+    test::TempDir dir;
+    test::RecordingSink sink;
+    std::string path = dir.File("damaged.DYR");
+    Day a, b, c;
+    std::uint16_t year2026 = 0;
+};
+
+// A's first continuation names a block that is not its own: the header, a
+// year block, a block beyond the file, another day's block or head, its own
+// block twice. A is damaged; writing A goes to fresh blocks and every other
+// day survives, also after saving and opening again.
+TEST_F(DamagedDiaryTest, ChainNamingForeignBlocksCostsOnlyThatDay) {
+    struct Case {
+        const char* name;
+        std::uint16_t block;
+        bool alsoDamagesB;
+    } cases[] = {
+        {"the header", 0, false},
+        {"the year block", year2026, false},
+        {"beyond the file", 60000, false},
+        {"a block of another day", b.more[0], true},
+        {"the head of another day", b.head, true},
+        {"its own block twice", a.more[1], false},
+    };
+    const std::string original = ReadAll(path);
+    for (const auto& k : cases) {
+        WriteAll(path, original);
+        Patch(BlockAt(a.head) + kMoreList, k.block);
+        sink.Clear();
+        {
+            CDiaryFile store(KIND_DIARY);
+            ASSERT_TRUE(store.Open(path, false)) << k.name;
+            auto readA = Read(store, 2026, 5, 1);
+            ASSERT_TRUE(readA) << k.name;
+            EXPECT_FALSE(readA->second) << k.name;
+            EXPECT_EQ(readA->first, Text(800, 'a')) << k.name; // the head's own part
+            EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << k.name;
+            if (!k.alsoDamagesB) {
+                EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b'))) << k.name;
+            }
+            auto entry = store.GetEntry(2026, 5, 1);
+            ASSERT_TRUE(store.WriteEntryText(*entry, Text(3000, 'n'))) << k.name;
+            EXPECT_EQ(Read(store, 2026, 5, 1), Whole(Text(3000, 'n'))) << k.name;
+            EXPECT_EQ(Read(store, 2025, 5, 1), Whole(Text(900, 'c'))) << k.name;
+            EXPECT_EQ(ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u) << k.name;
+            ASSERT_TRUE(store.Save(path, false, false)) << k.name;
+        }
+        sink.Clear();
+        CDiaryFile reopened(KIND_DIARY);
+        ASSERT_TRUE(reopened.Open(path, true)) << k.name;
+        EXPECT_EQ(Read(reopened, 2026, 5, 1), Whole(Text(3000, 'n'))) << k.name;
+        EXPECT_EQ(Read(reopened, 2026, 5, 2), Whole(Text(2000, 'b'))) << k.name;
+        EXPECT_EQ(Read(reopened, 2025, 5, 1), Whole(Text(900, 'c'))) << k.name;
+        EXPECT_FALSE(sink.Saw(ids::BrokenFile)) << k.name;
+    }
+}
+
+// Clearing or re-marking a damaged day never frees or writes a block that
+// another day still names.
+TEST_F(DamagedDiaryTest, ClearingADamagedDayLeavesSharedBlocksAlone) {
+    Patch(BlockAt(a.head) + kMoreList, b.more[0]);
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        auto entry = store.GetEntry(2026, 5, 1);
+        entry->weather = 4;
+        ASSERT_TRUE(store.WriteMarks(*entry));
+        ASSERT_TRUE(store.WriteEntryText(*entry, ""));
+        entry->weather = 0;
+        ASSERT_TRUE(store.WriteMarks(*entry));
+        ASSERT_TRUE(store.WriteEntryText(*entry, ""));
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    CDiaryFile reopened(KIND_DIARY);
+    ASSERT_TRUE(reopened.Open(path, true));
+    EXPECT_EQ(Read(reopened, 2026, 5, 2), Whole(Text(2000, 'b')));
+}
+
+// A head that two days name, or that its own chain names, makes those days
+// unreadable; the rest opens.
+TEST_F(DamagedDiaryTest, SharedHeadsAreUnreadable) {
+    const std::string original = ReadAll(path);
+    Patch(BlockAt(year2026) + 4 + 2 * 123, a.head); // 2026-05-03 names A's head
+    for (int round = 0; round < 2; ++round) {
+        sink.Clear();
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        EXPECT_EQ(store.GetEntry(2026, 5, 1), nullptr);
+        EXPECT_TRUE(sink.Saw(ids::BrokenFile));
+        EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b')));
+        WriteAll(path, original);
+        Patch(BlockAt(a.head) + kMoreList, a.head);
+    }
+}
+
+// A year entry that names no year block of its own costs that year only.
+TEST_F(DamagedDiaryTest, OneBadYearEntryCostsThatYear) {
+    struct Case {
+        const char* name;
+        std::uint16_t block;
+    } cases[] = {
+        {"beyond the file", 60000},
+        {"an entry head", a.head},
+        {"the next year's block", year2026},
+    };
+    const std::string original = ReadAll(path);
+    for (const auto& k : cases) {
+        WriteAll(path, original);
+        Patch(YearIndexAt(2025), k.block);
+        sink.Clear();
+        {
+            CDiaryFile store(KIND_DIARY);
+            ASSERT_TRUE(store.Open(path, false)) << k.name;
+            EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << k.name;
+            EXPECT_EQ(store.GetEntry(2025, 5, 1), nullptr) << k.name;
+            auto other = store.GetEntry(2025, 6, 1);
+            EXPECT_TRUE(!other || !store.WriteEntryText(*other, "x")) << k.name;
+            EXPECT_EQ(Read(store, 2026, 5, 1), Whole(Text(2000, 'a'))) << k.name;
+            auto entry = store.GetEntry(2026, 6, 1);
+            ASSERT_TRUE(store.WriteEntryText(*entry, "六月")) << k.name;
+            ASSERT_TRUE(store.Save(path, false, false)) << k.name;
+        }
+        CDiaryFile reopened(KIND_DIARY);
+        ASSERT_TRUE(reopened.Open(path, true)) << k.name;
+        EXPECT_EQ(Read(reopened, 2026, 6, 1), Whole("六月")) << k.name;
+        EXPECT_EQ(Read(reopened, 2026, 5, 2), Whole(Text(2000, 'b'))) << k.name;
+    }
+}
+
+// A year entry outside first..last year is no part of the diary; a write
+// that widens the range over it leaves a diary that still opens.
+TEST_F(DamagedDiaryTest, StrayYearEntryOutsideTheRangeIsDropped) {
+    Patch(YearIndexAt(2028), 60000);
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        EXPECT_FALSE(sink.Saw(ids::BrokenFile));
+        auto entry = store.GetEntry(2030, 1, 1);
+        ASSERT_TRUE(store.WriteEntryText(*entry, "未来"));
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    CDiaryFile reopened(KIND_DIARY);
+    ASSERT_TRUE(reopened.Open(path, true));
+    EXPECT_FALSE(sink.Saw(ids::BrokenFile));
+    EXPECT_EQ(Read(reopened, 2030, 1, 1), Whole("未来"));
+    EXPECT_EQ(Read(reopened, 2026, 5, 1), Whole(Text(2000, 'a')));
+}
+
+// A file cut inside its last block: the day whose head stood there keeps its
+// text, and the next block appended goes after it.
+TEST_F(DamagedDiaryTest, TornLastBlockIsNotReused) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        auto entry = store.GetEntry(2026, 7, 1);
+        ASSERT_TRUE(store.WriteEntryText(*entry, "torn"));
+        ASSERT_EQ(entry->headBlock, store.nextBlock - 1); // the last block
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 512);
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        auto entry = store.GetEntry(2026, 7, 2);
+        ASSERT_TRUE(store.WriteEntryText(*entry, "after"));
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    CDiaryFile reopened(KIND_DIARY);
+    ASSERT_TRUE(reopened.Open(path, true));
+    EXPECT_EQ(Read(reopened, 2026, 7, 1), Whole("torn"));
+    EXPECT_EQ(Read(reopened, 2026, 7, 2), Whole("after"));
+    EXPECT_EQ(std::filesystem::file_size(path) % 1024, 0u);
+}
+
+// A pipe, a folder or a device given as the diary is refused at once.
+TEST_F(DamagedDiaryTest, NonRegularFilesAreRefusedAtOnce) {
+    const std::string fifo = dir.File("pipe.DYR");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/zero")}) {
+        File file;
+        try {
+            file.Open(name, OpenMode::Read, ShareMode::DenyWrite);
+            ADD_FAILURE() << name << " was opened";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.cause(), FileCause::NotRegularFile) << name;
+        }
+        sink.Clear();
+        CDiaryFile store(KIND_DIARY);
+        EXPECT_FALSE(store.Open(name, false)) << name;
+        EXPECT_TRUE(sink.Saw(ids::FileErrorNone + static_cast<unsigned>(FileCause::NotRegularFile)))
+            << name;
+    }
+}
+
+} // namespace

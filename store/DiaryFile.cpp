@@ -216,7 +216,7 @@ bool CDiaryFile::CountBlocks() {
         }
         return true;
     } catch (const FileError& error) {
-        Report(source.path(), error, false, ids::FailedToOpenDoc);
+        Report(source.Path(), error, false, ids::FailedToOpenDoc);
         return false;
     }
 }
@@ -245,7 +245,7 @@ bool CDiaryFile::Load() {
     }
     // One damaged year costs that year, not the diary.
     if (!m_damagedYears.empty())
-        ShowMessage(ids::BrokenFile, Source().path());
+        ShowMessage(ids::BrokenFile, Source().Path());
     return true;
 }
 
@@ -272,7 +272,7 @@ std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> b
     std::fill(buffer.begin(), buffer.end(), 0);
     if (buffer.size() < size) {
         // Only a damaged block number asks for this: the header into a block's buffer.
-        ShowMessage(ids::BrokenFile, source.path());
+        ShowMessage(ids::BrokenFile, source.Path());
         return 0;
     }
     std::size_t n = 0;

@@ -267,7 +267,7 @@ TEST_F(DamagedDiaryTest, NonRegularFilesAreRefusedAtOnce) {
             file.Open(name, OpenMode::Read, ShareMode::DenyWrite);
             ADD_FAILURE() << name << " was opened";
         } catch (const FileError& error) {
-            EXPECT_EQ(error.cause(), FileCause::NotRegularFile) << name;
+            EXPECT_EQ(error.Cause(), FileCause::NotRegularFile) << name;
         }
         sink.Clear();
         CDiaryFile store(KIND_DIARY);

@@ -14,7 +14,7 @@
 #include "document/DiaryCommands.h"
 #include "framework/Messages.h"
 #include "framework/SdiController.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/WaitCursor.h"
 #include "options/ApplicationFolder.h"
 #include "options/COptionData.h"

@@ -7,7 +7,7 @@
 #include "features/RowLayout.h"
 #include "document/DiaryCommands.h"
 #include "document/DiaryTemplate.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "qtframework/QtText.h"
 #include "framework/StringTable.h"
 

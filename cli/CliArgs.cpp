@@ -2,7 +2,7 @@
 
 #include "calendar/Calendar.h"
 #include "framework/Messages.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/StringTable.h"
 #include "store/DiaryEntry.h"
 

@@ -1,7 +1,7 @@
 #include "cli/HolidaysCommand.h"
 
 #include "calendar/Calendar.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/StringTable.h"
 #include "options/ApplicationFolder.h"
 #include "options/OptionFile.h"

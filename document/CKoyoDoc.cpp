@@ -6,7 +6,7 @@
 #include "document/DiaryCommands.h"
 #include "file/FileError.h"
 #include "framework/Messages.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/TextWindow.h"
 #include "framework/WaitCursor.h"
 #include "options/BackupOptions.h"

@@ -3,7 +3,7 @@
 #include "calendar/Calendar.h"
 #include "framework/FieldTransfer.h"
 #include "framework/Messages.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "options/RecordText.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 namespace koyo {
 
 // Why a file operation failed. The order gives the message ids:
-// ids::FileErrorNone + the cause's number.
+// ids::FileErrorMessage(cause).
 enum class FileCause {
     None,
     Generic,

@@ -14,7 +14,7 @@ std::string FileTitle(const std::string& path) {
 void ReportSaveLoadException(const std::string& fileName, const FileError* error, bool saving,
                              unsigned defaultId) {
     if (error) {
-        unsigned id = ids::FileErrorNone + static_cast<unsigned>(error->Cause());
+        unsigned id = ids::FileErrorMessage(error->Cause());
         const std::string& name = error->FileName().empty() ? fileName : error->FileName();
         std::string shown = name.empty() ? std::string(LoadString(ids::UntitledFile)) : name;
         ShowText(id, FormatString(id, shown));

@@ -1,12 +1,16 @@
 #pragma once
 
-// Ids of the texts in the string table. The numbers are fixed: they name the
-// same texts in every part of the program and in the tests.
+#include "file/FileError.h"
+
+// Ids of the framework's texts in the string table. The numbers are fixed:
+// they name the same texts in every part of the program and in the tests.
+// The application adds its own ids in the same namespace.
 namespace koyo::ids {
 
+// Ids of the texts in the string table. The numbers are fixed: they name the
+// same texts in every part of the program and in the tests.
 inline constexpr unsigned AppTitle = 57344;
 inline constexpr unsigned IdleMessage = 57345;
-inline constexpr unsigned FileFull = 61211;
 inline constexpr unsigned FailedToOpenDoc = 61697;
 inline constexpr unsigned FailedToSaveDoc = 61698;
 inline constexpr unsigned AskToSaveDoc = 61699;
@@ -16,33 +20,15 @@ inline constexpr unsigned ParseStringSize = 61716;
 inline constexpr unsigned ParseUnsigned = 61719;
 inline constexpr unsigned FailedToRead = 61733;
 inline constexpr unsigned FailedToWrite = 61734;
-inline constexpr unsigned BadDate = 61738;
-inline constexpr unsigned NotKoyoFile = 61739;
-inline constexpr unsigned BadPassword = 61748;
-inline constexpr unsigned WrongPassword = 61749;
-inline constexpr unsigned PasswordThreeTimes = 61750;
-inline constexpr unsigned OldAnnivAsDiary = 61751;
-inline constexpr unsigned AnnivAsDiary = 61752;
-inline constexpr unsigned DiaryAsAnniv = 61753;
-inline constexpr unsigned BrokenFile = 61754;
-inline constexpr unsigned NameRequired = 61755;
-inline constexpr unsigned OptionFileMissing = 61756;
-inline constexpr unsigned OptionFileCannotOpen = 61757;
-inline constexpr unsigned OptionFileBroken = 61758;
-inline constexpr unsigned Today = 61760;
-inline constexpr unsigned EncyclopediaMissing = 61762;
-inline constexpr unsigned EquinoxFixed = 61766;
-inline constexpr unsigned Birthday = 61767;
-inline constexpr unsigned BackupFolderNotReady = 61770;
-inline constexpr unsigned BackupDiskFull = 61771;
-inline constexpr unsigned BackupFolderReadOnly = 61772;
-inline constexpr unsigned BackupDriveRequired = 61773;
-inline constexpr unsigned ExitWithoutSave = 61774;
-inline constexpr unsigned BackupMismatch = 61900;
 // Messages of the file errors, by cause: FileErrorNone + cause number.
 inline constexpr unsigned FileErrorNone = 61856;
 inline constexpr unsigned FileErrorLast = 61871;
 // Stands for the file name when a failure names no file.
 inline constexpr unsigned UntitledFile = 61440;
+
+// The message of a file error: FileErrorNone + the cause's number.
+constexpr unsigned FileErrorMessage(FileCause cause) {
+    return FileErrorNone + static_cast<unsigned>(cause);
+}
 
 } // namespace koyo::ids

@@ -1,84 +1,60 @@
 #include "framework/StringTable.h"
 
+#include "framework/StringIds.h"
+
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
 
 namespace koyo {
 namespace {
 
-struct Entry {
-    unsigned id;
-    std::string_view text;
+// The framework's own texts, sorted by id, so a lookup is a binary search.
+constexpr StringEntry kFrameworkTable[] = {
+    {ids::IdleMessage, "ﾚﾃﾞｨ"},
+    {ids::UntitledFile, "無題のﾌｧｲﾙ"},
+    {ids::FailedToOpenDoc, "ﾄﾞｷｭﾒﾝﾄのｵｰﾌﾟﾝに失敗しました。"},
+    {ids::FailedToSaveDoc, "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"},
+    {ids::AskToSaveDoc, "%1 への変更を保存しますか？"},
+    {ids::ParseInt, "整数を入力してください。"},
+    {ids::ParseIntRange, "%1 から %2 迄の整数を入力してください。"},
+    {ids::ParseStringSize, "%1 文字以内で入力してください。"},
+    {ids::ParseUnsigned, "正の整数を入力してください。"},
+    {ids::FailedToRead, "%1 の読み込み中に予期しないｴﾗｰが発生しました。"},
+    {ids::FailedToWrite, "%1 の書き込み中に予期しないｴﾗｰが発生しました。"},
+    {ids::FileErrorMessage(FileCause::None), "ｴﾗｰはありません。"},
+    {ids::FileErrorMessage(FileCause::Generic), "%1 へのｱｸｾｽ中に予期しないｴﾗｰが発生しました。"},
+    {ids::FileErrorMessage(FileCause::FileNotFound), "%1 が見つかりません。"},
+    {ids::FileErrorMessage(FileCause::BadPath), "%1 は無効なﾊﾟｽです。"},
+    {ids::FileErrorMessage(FileCause::TooManyOpenFiles), "開いているﾌｧｲﾙが多すぎるため %1 を開けませんでした。"},
+    {ids::FileErrorMessage(FileCause::AccessDenied), "%1 へのｱｸｾｽは拒否されました。"},
+    {ids::FileErrorMessage(FileCause::InvalidFile), "%1 へ無効なﾌｧｲﾙ ﾊﾝﾄﾞﾙが関連付けられています。"},
+    {ids::FileErrorMessage(FileCause::RemoveCurrentDir), "ｶﾚﾝﾄ ﾃﾞｨﾚｸﾄﾘ %1 は削除できません。"},
+    {ids::FileErrorMessage(FileCause::DirectoryFull), "%1 を作成できません。そのﾃﾞｨﾚｸﾄﾘはいっぱいです。 "},
+    {ids::FileErrorMessage(FileCause::BadSeek), "%1 のｼｰｸに失敗しました"},
+    {ids::FileErrorMessage(FileCause::HardIO), "%1 へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"},
+    {ids::FileErrorMessage(FileCause::SharingViolation), "%1 へのｱｸｾｽ中に共有違反が発生しました。"},
+    {ids::FileErrorMessage(FileCause::LockViolation), "%1 へのｱｸｾｽ中にﾛｯｷﾝｸﾞ違反が発生しました。"},
+    {ids::FileErrorMessage(FileCause::DiskFull), "%1 へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"},
+    {ids::FileErrorMessage(FileCause::EndOfFile), "%1 のﾌｧｲﾙの終わりです。"},
+    {ids::FileErrorMessage(FileCause::NotRegularFile),
+     "%1 は通常のファイルではない（フォルダー、パイプ、デバイスなど）ため、開けません。"},
 };
 
-// Sorted by id, so a lookup is a binary search.
-constexpr Entry kTable[] = {
-    {57344, "百葉記 KOYO"},
-    {57345, "ﾚﾃﾞｨ"},
-    {61211, "日記ファイルの上限を超えました。これ以上書き込むことができません。"},
-    {61440, "無題のﾌｧｲﾙ"},
-    {61697, "ﾄﾞｷｭﾒﾝﾄのｵｰﾌﾟﾝに失敗しました。"},
-    {61698, "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"},
-    {61699, "%1 への変更を保存しますか？"},
-    {61712, "整数を入力してください。"},
-    {61714, "%1 から %2 迄の整数を入力してください。"},
-    {61716, "%1 文字以内で入力してください。"},
-    {61719, "正の整数を入力してください。"},
-    {61733, "%1 の読み込み中に予期しないｴﾗｰが発生しました。"},
-    {61734, "%1 の書き込み中に予期しないｴﾗｰが発生しました。"},
-    {61738, "指定した日付 %1 は間違っています。"},
-    {61739, "%1 は百葉記KOYOのファイルではありません。"},
-    {61748, "パスワードは４文字以上、１６文字以内の半角の英数字か記号です。"},
-    {61749, "パスワードが違います。"},
-    {61750, "３回間違えたのでファイルを開くことはできません。パスワードをもう一度確認してください。"},
-    {61751, "%1 は古い形式の記念日または今日はどんな日事典ファイルです。\n日記ファイルとして読み込むことはできません。"},
-    {61752, "%1 は記念日または今日はどんな日事典ファイルです。\n日記ファイルとして読み込むことはできません。"},
-    {61753, "%1 は日記ファイルです。\n記念日または今日はどんな日事典として読み込むことはできません。"},
-    {61754, "ファイル %1 は正常に読み出せません。壊れている可能性があります。"},
-    {61755, "名前を省略することはできません。入力してください。"},
-    {61756, "以下のオプション設定ファイルがみつまりません。\n<%1>"},
-    {61757, "以下のオプション設定ファイルが開けません。\n<%1>"},
-    {61758, "以下のオプション設定ファイルが壊れています。\n<%1>"},
-    {61760, "今日"},
-    {61762, "今日はどんな日事典ファイルが見つかりません。\nインストールに問題があるかもしれません。\nファイル名<%1>"},
-    {61766, "春分の日、秋分の日は特別な計算をしているので、変更できません。"},
-    {61767, "誕生日"},
-    {61770, "ドライブの準備ができていないか、フォルダが見つかりません。\n書き込み許可もチェックしてください。"},
-    {61771, "ディスクの空き容量が不足しています。%1KB以上の空きが必要です。\n交換可能なメディアなら空き容量の多いものと交換してください。\n固定ディスクなら、空き容量を増やすか、別のドライブを指定しなおしてください。"},
-    {61772, "指定ドライブは書き込みができません。書き込みが禁止されている可能性があります。"},
-    {61773, "バックアップ先ドライブを入力してください。"},
-    {61774, "ファイルの保存またはバックアップが終了しませんでしたが、\n百葉記を終了しますか？"},
-    {61856, "ｴﾗｰはありません。"},
-    {61857, "%1 へのｱｸｾｽ中に予期しないｴﾗｰが発生しました。"},
-    {61858, "%1 が見つかりません。"},
-    {61859, "%1 は無効なﾊﾟｽです。"},
-    {61860, "開いているﾌｧｲﾙが多すぎるため %1 を開けませんでした。"},
-    {61861, "%1 へのｱｸｾｽは拒否されました。"},
-    {61862, "%1 へ無効なﾌｧｲﾙ ﾊﾝﾄﾞﾙが関連付けられています。"},
-    {61863, "ｶﾚﾝﾄ ﾃﾞｨﾚｸﾄﾘ %1 は削除できません。"},
-    {61864, "%1 を作成できません。そのﾃﾞｨﾚｸﾄﾘはいっぱいです。 "},
-    {61865, "%1 のｼｰｸに失敗しました"},
-    {61866, "%1 へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"},
-    {61867, "%1 へのｱｸｾｽ中に共有違反が発生しました。"},
-    {61868, "%1 へのｱｸｾｽ中にﾛｯｷﾝｸﾞ違反が発生しました。"},
-    {61869, "%1 へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"},
-    {61870, "%1 のﾌｧｲﾙの終わりです。"},
-    {61871, "%1 は通常のファイルではない（フォルダー、パイプ、デバイスなど）ため、開けません。"},
-    {61900, "バックアップ %1 を読み直して日記と比べたところ、内容が一致しませんでした。\nこのバックアップは使わないでください。"},
-};
+constexpr bool ById(const StringEntry& a, const StringEntry& b) { return a.id < b.id; }
 
-static_assert(std::is_sorted(std::begin(kTable), std::end(kTable),
-                             [](const Entry& a, const Entry& b) { return a.id < b.id; }));
+static_assert(std::is_sorted(std::begin(kFrameworkTable), std::end(kFrameworkTable), ById));
+
+std::string_view Find(std::span<const StringEntry> table, unsigned id) {
+    auto it = std::lower_bound(table.begin(), table.end(), StringEntry{id, {}}, ById);
+    return it == table.end() || it->id != id ? std::string_view() : it->text;
+}
 
 } // namespace
 
 std::string_view LoadString(unsigned id) {
-    auto it = std::lower_bound(std::begin(kTable), std::end(kTable), id,
-                               [](const Entry& e, unsigned key) { return e.id < key; });
-    if (it == std::end(kTable) || it->id != id)
-        return {};
-    return it->text;
+    std::string_view text = Find(kFrameworkTable, id);
+    return text.empty() ? Find(ApplicationStrings(), id) : text;
 }
 
 std::string ReplaceArgs(std::string_view text, std::string_view arg1, std::string_view arg2) {

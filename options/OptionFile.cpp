@@ -2,7 +2,7 @@
 
 #include "file/FileError.h"
 #include "framework/Messages.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "options/FileAccess.h"
 #include "options/FileContents.h"
 #include "options/RecordText.h"
@@ -133,7 +133,7 @@ bool WriteOptionFile(const std::string& path, const OptionLists& lists) {
     try {
         return ReplaceFileContents(path, OptionFileText(lists));
     } catch (const FileError& error) {
-        ShowMessage(ids::FileErrorNone + static_cast<unsigned>(error.Cause()), path);
+        ShowMessage(ids::FileErrorMessage(error.Cause()), path);
         return false;
     }
 }

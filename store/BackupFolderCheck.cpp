@@ -2,7 +2,7 @@
 
 #include "file/File.h"
 #include "file/FileError.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "store/BackupSchedule.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/SaveLoadReport.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/WaitCursor.h"
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"

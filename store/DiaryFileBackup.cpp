@@ -8,7 +8,7 @@
 #include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/SaveLoadReport.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "store/BackupQuestion.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "calendar/Clock.h"
 #include "file/FileError.h"
 #include "framework/SaveLoadReport.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/WaitCursor.h"
 #include "file/PathCompare.h"
 

@@ -8,7 +8,7 @@
 #include "cli/NewCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 // Backups: the schedule, the folder checks, and copies that never destroy the
 // previous backup nor count as done before they are complete.
 
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "store/BackupFolderCheck.h"
 #include "store/BackupQuestion.h"
 #include "store/BackupSchedule.h"

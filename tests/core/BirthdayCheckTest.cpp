@@ -1,5 +1,5 @@
 #include "features/BirthdayCheck.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "text/Cp932.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // Entries: text chains, marks, deleting, and the written-day search.
 
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
 #include "store/DiaryFile.h"

@@ -1,6 +1,6 @@
 // The container: header layout, blocks, opening and probing, damaged files.
 
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"

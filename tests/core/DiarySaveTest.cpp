@@ -1,7 +1,7 @@
 // Saving: the three branches, the previous-version copy, failures at every
 // step of the file layer, and the sharing rule between two processes.
 
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "document/DocumentHost.h"
 #include "document/DiaryCommands.h"
 #include "file/FileError.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/TextWindow.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"

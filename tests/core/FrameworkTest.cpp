@@ -1,7 +1,7 @@
 #include "file/FileError.h"
 #include "framework/Messages.h"
 #include "framework/SaveLoadReport.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/StringTable.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "features/JumpDateCheck.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "options/OptionFile.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "text/Cp932.h"
 #include "file/File.h"
 #include "support/TestSupport.h"

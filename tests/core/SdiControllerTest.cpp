@@ -5,7 +5,7 @@
 #include "framework/RecentFileList.h"
 #include "framework/SdiController.h"
 #include "framework/SdiDocument.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "file/File.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "app/CBirthDateDlg.h"
 #include "app/CBirthdayDlg.h"
 #include "app/QtBirthDateQuestion.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
 #include "text/Cp932.h"

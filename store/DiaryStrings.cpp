@@ -1,0 +1,46 @@
+#include "framework/StringTable.h"
+#include "store/DiaryStrings.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace koyo {
+namespace {
+
+// The diary's texts, sorted by id, so a lookup is a binary search.
+constexpr StringEntry kDiaryTable[] = {
+    {ids::AppTitle, "百葉記 KOYO"},
+    {ids::FileFull, "日記ファイルの上限を超えました。これ以上書き込むことができません。"},
+    {ids::BadDate, "指定した日付 %1 は間違っています。"},
+    {ids::NotKoyoFile, "%1 は百葉記KOYOのファイルではありません。"},
+    {ids::BadPassword, "パスワードは４文字以上、１６文字以内の半角の英数字か記号です。"},
+    {ids::WrongPassword, "パスワードが違います。"},
+    {ids::PasswordThreeTimes, "３回間違えたのでファイルを開くことはできません。パスワードをもう一度確認してください。"},
+    {ids::OldAnnivAsDiary, "%1 は古い形式の記念日または今日はどんな日事典ファイルです。\n日記ファイルとして読み込むことはできません。"},
+    {ids::AnnivAsDiary, "%1 は記念日または今日はどんな日事典ファイルです。\n日記ファイルとして読み込むことはできません。"},
+    {ids::DiaryAsAnniv, "%1 は日記ファイルです。\n記念日または今日はどんな日事典として読み込むことはできません。"},
+    {ids::BrokenFile, "ファイル %1 は正常に読み出せません。壊れている可能性があります。"},
+    {ids::NameRequired, "名前を省略することはできません。入力してください。"},
+    {ids::OptionFileMissing, "以下のオプション設定ファイルがみつまりません。\n<%1>"},
+    {ids::OptionFileCannotOpen, "以下のオプション設定ファイルが開けません。\n<%1>"},
+    {ids::OptionFileBroken, "以下のオプション設定ファイルが壊れています。\n<%1>"},
+    {ids::Today, "今日"},
+    {ids::EncyclopediaMissing, "今日はどんな日事典ファイルが見つかりません。\nインストールに問題があるかもしれません。\nファイル名<%1>"},
+    {ids::EquinoxFixed, "春分の日、秋分の日は特別な計算をしているので、変更できません。"},
+    {ids::Birthday, "誕生日"},
+    {ids::BackupFolderNotReady, "ドライブの準備ができていないか、フォルダが見つかりません。\n書き込み許可もチェックしてください。"},
+    {ids::BackupDiskFull, "ディスクの空き容量が不足しています。%1KB以上の空きが必要です。\n交換可能なメディアなら空き容量の多いものと交換してください。\n固定ディスクなら、空き容量を増やすか、別のドライブを指定しなおしてください。"},
+    {ids::BackupFolderReadOnly, "指定ドライブは書き込みができません。書き込みが禁止されている可能性があります。"},
+    {ids::BackupDriveRequired, "バックアップ先ドライブを入力してください。"},
+    {ids::ExitWithoutSave, "ファイルの保存またはバックアップが終了しませんでしたが、\n百葉記を終了しますか？"},
+    {ids::BackupMismatch, "バックアップ %1 を読み直して日記と比べたところ、内容が一致しませんでした。\nこのバックアップは使わないでください。"},
+};
+
+static_assert(std::is_sorted(std::begin(kDiaryTable), std::end(kDiaryTable),
+                             [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }));
+
+} // namespace
+
+std::span<const StringEntry> ApplicationStrings() { return kDiaryTable; }
+
+} // namespace koyo

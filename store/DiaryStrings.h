@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/StringIds.h"
+
+// Ids of the diary's own texts in the string table (DiaryStrings.cpp holds
+// the texts), beside the framework's. The numbers are fixed: they name the
+// same texts in every part of the program and in the tests.
+namespace koyo::ids {
+
+inline constexpr unsigned FileFull = 61211;
+inline constexpr unsigned BadDate = 61738;
+inline constexpr unsigned NotKoyoFile = 61739;
+inline constexpr unsigned BadPassword = 61748;
+inline constexpr unsigned WrongPassword = 61749;
+inline constexpr unsigned PasswordThreeTimes = 61750;
+inline constexpr unsigned OldAnnivAsDiary = 61751;
+inline constexpr unsigned AnnivAsDiary = 61752;
+inline constexpr unsigned DiaryAsAnniv = 61753;
+inline constexpr unsigned BrokenFile = 61754;
+inline constexpr unsigned NameRequired = 61755;
+inline constexpr unsigned OptionFileMissing = 61756;
+inline constexpr unsigned OptionFileCannotOpen = 61757;
+inline constexpr unsigned OptionFileBroken = 61758;
+inline constexpr unsigned Today = 61760;
+inline constexpr unsigned EncyclopediaMissing = 61762;
+inline constexpr unsigned EquinoxFixed = 61766;
+inline constexpr unsigned Birthday = 61767;
+inline constexpr unsigned BackupFolderNotReady = 61770;
+inline constexpr unsigned BackupDiskFull = 61771;
+inline constexpr unsigned BackupFolderReadOnly = 61772;
+inline constexpr unsigned BackupDriveRequired = 61773;
+inline constexpr unsigned ExitWithoutSave = 61774;
+inline constexpr unsigned BackupMismatch = 61900;
+
+} // namespace koyo::ids

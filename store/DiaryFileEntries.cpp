@@ -5,7 +5,7 @@
 
 #include "file/FileError.h"
 #include "framework/Messages.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"

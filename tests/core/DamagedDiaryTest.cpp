@@ -3,7 +3,7 @@
 // crash, never another day's text, never the diary.
 
 #include "file/FileError.h"
-#include "framework/StringIds.h"
+#include "store/DiaryStrings.h"
 #include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
 #include "store/DiaryFile.h"

@@ -1,5 +1,7 @@
 #include "app/CKoyoApp.h"
 
+#include "KoyoVersion.h"
+
 #include "app/CDayView.h"
 #include "app/CEntryEdit.h"
 #include "app/CJumpDlg.h"
@@ -31,8 +33,6 @@
 
 namespace koyo {
 namespace {
-
-constexpr const char* kVersion = "0.1.0";
 
 // Option groups whose change the panes show.
 constexpr unsigned kViewChanges = OptionChange::Font | OptionChange::WeekJapan |
@@ -216,7 +216,7 @@ void CKoyoApp::OnAppAbout() {
         QStringLiteral("<p><b>百葉記 KOYO</b>　バージョン %1</p>"
                        "<p>同じ月日の３年分を一度に見られる日記です。</p>"
                        "<p>日記は、あなたのコンピュータの中だけに保存されます。</p>")
-            .arg(QString::fromLatin1(kVersion)));
+            .arg(QString::fromLatin1(kProgramVersion)));
 }
 
 void CKoyoApp::UpdateAllViews(unsigned hint) {

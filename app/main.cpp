@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/koyo.svg")));
-    QApplication::setDesktopFileName(QStringLiteral("koyo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quillory.koyo"));
     QStringList arguments = QApplication::arguments().mid(1);
     // Qt's own dialogs (file dialogs, their questions) speak Japanese too.
     QTranslator qtTexts;

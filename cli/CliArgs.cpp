@@ -105,6 +105,7 @@ void PrintUsage(std::ostream& out) {
            "  koyo-cli export FILE --format json|markdown|text\n"
            "  koyo-cli holidays YEAR [--options FILE]\n"
            "  koyo-cli backup FILE FOLDER [--keep N]\n"
+           "  koyo-cli --version\n"
            "dates 1900-01-01 to 3000-12-31; marks 0 (none) to 12; texts in UTF-8\n";
 }
 

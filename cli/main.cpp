@@ -10,6 +10,8 @@
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
 
+#include "KoyoVersion.h"
+
 #include <clocale>
 #include <exception>
 #include <iostream>
@@ -40,6 +42,10 @@ constexpr NamedCommand kCommands[] = {
 int Run(const std::vector<std::string>& words) {
     if (words.empty())
         return koyo::cli::UsageError(std::cerr);
+    if (words[0] == "--version") {
+        std::cout << "koyo-cli " << koyo::kProgramVersion << '\n';
+        return koyo::cli::FinishOutput(std::cout, std::cerr);
+    }
     if (words[0] == "help" || words[0] == "--help" || words[0] == "-h") {
         koyo::cli::PrintUsage(std::cout);
         return koyo::cli::FinishOutput(std::cout, std::cerr);

@@ -1,6 +1,8 @@
 #include "app/CEntryEdit.h"
 
 #include "framework/Messages.h"
+#include "store/DiaryStrings.h"
+#include "framework/StringTable.h"
 #include "qtframework/QtText.h"
 #include "store/DiaryEntry.h"
 
@@ -8,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStatusTipEvent>
 #include <QTextCursor>
 
 namespace koyo {
@@ -35,6 +38,7 @@ CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent) {
         if (m_loading)
             return;
         m_changedSinceLoad = true;
+        ShowRefusal(false);
         emit EntryChanged();
     });
 }
@@ -73,11 +77,22 @@ bool CEntryEdit::Fits(const QString& inserted) const {
     return ToCp932(result).size() <= kMaxTextLength;
 }
 
-bool CEntryEdit::Refuse(const QString& inserted) const {
+bool CEntryEdit::Refuse(const QString& inserted) {
     if (inserted.isEmpty() || Fits(inserted))
         return false;
     Beep();
+    ShowRefusal(true);
     return true;
+}
+
+// The reason goes to the window's status bar as a status tip, and leaves it
+// again with the next change that fits.
+void CEntryEdit::ShowRefusal(bool shown) {
+    if (shown == m_refusalShown)
+        return;
+    m_refusalShown = shown;
+    QStatusTipEvent tip(shown ? FromUtf8(LoadString(ids::EntryTooLong)) : QString());
+    QApplication::sendEvent(this, &tip);
 }
 
 bool CEntryEdit::ReplaceSelection(const QString& text) {
@@ -106,10 +121,12 @@ void CEntryEdit::inputMethodEvent(QInputMethodEvent* event) {
         event->ignore(); // a selectable read-only edit would still take composed text
         return;
     }
-    if (Refuse(event->commitString())) {
-        // Drop the composed text but end the composition.
+    const QString committed = event->commitString();
+    if (!committed.isEmpty() && !Fits(committed)) {
+        // Drop the composed text but end the composition, then say why.
         QInputMethodEvent ended;
         QPlainTextEdit::inputMethodEvent(&ended);
+        Refuse(committed);
         event->accept();
         return;
     }

@@ -9,7 +9,8 @@ namespace koyo {
 // The multi-line edit of a day's entry text. It holds at most the bytes the
 // diary stores for one entry, counted in CP932 as the text will be saved
 // (line ends as CR LF): typing, input-method text, pasting or dropping that
-// would pass the limit is refused whole with a beep, never cut. It shows and
+// would pass the limit is refused whole with a beep and a word of why in the
+// window's status bar, never cut. It shows and
 // hands over its text in CP932 for the store.
 class CEntryEdit : public QPlainTextEdit, public TextWindow {
     Q_OBJECT
@@ -49,9 +50,11 @@ private:
     // Whether the text with the selection replaced by inserted fits the limit.
     bool Fits(const QString& inserted) const;
     // Refuses an insertion that would pass the limit; true when refused.
-    bool Refuse(const QString& inserted) const;
+    bool Refuse(const QString& inserted);
+    void ShowRefusal(bool shown);
 
     bool m_loading = false;
+    bool m_refusalShown = false;
     // Set by every change of the user's, cleared only by SetWindowText: an
     // undo back to the loaded text still counts as a change to be stored.
     bool m_changedSinceLoad = false;

@@ -257,16 +257,21 @@ bool CTodayView::CanInsert() const { return IsEditFocused() && CanWrite(); }
 bool CTodayView::InsertText(const std::string& cp932) {
     if (!CanInsert())
         return false;
-    if (cp932.empty()) {
-        Beep();
-        return false;
-    }
     return m_edit->ReplaceSelection(ToQString(cp932)); // beeps when it would not fit
 }
 
+// A stamp always replaces the selection: an empty format deletes it.
 bool CTodayView::InsertStamp(const CTimeRec& record) { return InsertText(record.GetStampText()); }
 
-bool CTodayView::InsertWord(const CWordRec& record) { return InsertText(record.text); }
+// An empty sentence inserts nothing and leaves the selection.
+bool CTodayView::InsertWord(const CWordRec& record) {
+    if (record.text.empty()) {
+        if (CanInsert())
+            Beep();
+        return false;
+    }
+    return InsertText(record.text);
+}
 
 void CTodayView::OnStampKey(unsigned id) {
     if (!CanInsert())

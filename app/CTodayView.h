@@ -47,8 +47,9 @@ public:
     // Put the stamp's text for now, or the sentence, in place of the
     // selection as one undoable step. Only while the edit holds the focus of
     // its window (also while a popup of the pane is open) and the day can be
-    // written; an empty text, or one that would pass the entry's byte limit,
-    // is refused with a beep. True when inserted.
+    // written; a text that would pass the entry's byte limit, or an empty
+    // sentence, is refused with a beep. A stamp with an empty text deletes
+    // the selection. True when replaced.
     bool InsertStamp(const CTimeRec& record);
     bool InsertWord(const CWordRec& record);
 

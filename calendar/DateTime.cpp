@@ -14,6 +14,20 @@ constexpr std::int64_t kOleEpochDays = -25569;
 constexpr int kMinYear = 100;
 constexpr int kMaxYear = 9999;
 
+// Gives the time structure the local zone at its date and time (daylight
+// saving, offset, zone name), which %z and %Z print. mktime works on a copy,
+// so a local time that the zone skips keeps the fields as they were.
+void FillZone(std::tm& tm) {
+    std::tm local = tm;
+    if (std::mktime(&local) == static_cast<std::time_t>(-1))
+        return;
+    tm.tm_isdst = local.tm_isdst;
+#ifndef _WIN32
+    tm.tm_gmtoff = local.tm_gmtoff;
+    tm.tm_zone = local.tm_zone;
+#endif
+}
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -162,6 +176,7 @@ std::string DateTime::Format(const char* format) const {
     tm.tm_yday = static_cast<int>(DaysFromCivil(GetYear(), GetMonth(), GetDay()) -
                                   DaysFromCivil(GetYear(), 1, 1));
     tm.tm_isdst = -1;
+    FillZone(tm);
     std::string out(256, '\0');
     for (int attempt = 0; attempt < 4; ++attempt) {
         std::size_t n = std::strftime(out.data(), out.size(), format, &tm);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 using namespace koyo;
 
@@ -58,6 +61,25 @@ TEST(DateTime, FormatUsesStrftimeConventions) {
     EXPECT_EQ(value.Format("%x"), "12/20/26");
     EXPECT_EQ(value.Format("%a %j"), "Sun 354");
     EXPECT_EQ(value.Format(""), "");
+}
+
+// The zone conversions come from the local zone at the value's own date.
+TEST(DateTime, FormatGivesTheLocalZone) {
+    std::setlocale(LC_ALL, "C");
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    EXPECT_EQ(DateTime(2026, 12, 20, 9, 0, 0).Format("%z %Z"), "+0100 CET");
+    EXPECT_EQ(DateTime(2026, 7, 1, 9, 0, 0).Format("%z %Z"), "+0200 CEST");
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    EXPECT_EQ(DateTime(1950, 1, 1, 0, 0, 0).Format("(%Z)"), "(JST)");
+    if (saved)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(DateTime, CurrentTimeComesFromTheClock) {

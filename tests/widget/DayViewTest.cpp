@@ -5,6 +5,8 @@
 #include "document/DocumentHost.h"
 #include "features/DayViewLayout.h"
 #include "document/DiaryCommands.h"
+#include "store/DiaryStrings.h"
+#include "framework/StringTable.h"
 #include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
@@ -19,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStatusTipEvent>
 #include <QTest>
 
 #include <memory>
@@ -227,9 +230,23 @@ TEST_F(DayViewTest, AnUnreadableRecordShowsTheDayWithNothingWritten) {
 // 16,719 double-byte characters: 33,438 of the 33,440 bytes.
 const QString kAlmostFull(16719, QChar(0x3042)); // あ
 
+// The status tips that reach a window from its children.
+class StatusTips : public QObject {
+public:
+    explicit StatusTips(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StatusTip)
+            shown.push_back(static_cast<QStatusTipEvent*>(event)->tip());
+        return false;
+    }
+    QStringList shown;
+};
+
 TEST_F(DayViewTest, ByteLimitRefusesWhatWouldPassIt) {
     Open(2023, 11, 23);
     CEntryEdit* edit = panes[0]->Edit();
+    StatusTips tips(&window);
+    const QString why = FromUtf8(LoadString(ids::EntryTooLong));
     enum Way { Key, InputMethod, Paste, Return, Insert };
     const struct Case {
         const char* what;
@@ -286,9 +303,15 @@ TEST_F(DayViewTest, ByteLimitRefusesWhatWouldPassIt) {
             EXPECT_EQ(sink.beeps, beeps) << c.what;
             edit->undo(); // one step takes the insertion back
             EXPECT_EQ(edit->toPlainText(), c.start) << c.what;
+            EXPECT_TRUE(tips.shown.isEmpty() || tips.shown.last().isEmpty()) << c.what;
         } else {
             EXPECT_EQ(edit->toPlainText(), c.start) << c.what; // nothing cut in
             EXPECT_EQ(sink.beeps, beeps + 1) << c.what;
+            // The status bar says why, until the next change that fits.
+            EXPECT_EQ(tips.shown.value(tips.shown.size() - 1), why) << c.what;
+            Type(edit, QStringLiteral("x"));
+            edit->undo();
+            EXPECT_EQ(tips.shown.last(), QString()) << c.what;
         }
     }
 }

@@ -447,12 +447,26 @@ TEST_F(InsertTest, KeysInsertAtTheCaretAsOneUndoStep) {
 }
 
 TEST_F(InsertTest, InsertReplacesTheSelection) {
-    Start(QStringLiteral("abcdef"), 1);
-    QTextCursor cursor = today->Edit()->textCursor();
-    cursor.setPosition(4, QTextCursor::KeepAnchor);
-    today->Edit()->setTextCursor(cursor);
+    const auto selectBcd = [this] {
+        Start(QStringLiteral("abcdef"), 1);
+        QTextCursor cursor = today->Edit()->textCursor();
+        cursor.setPosition(4, QTextCursor::KeepAnchor);
+        today->Edit()->setTextCursor(cursor);
+    };
+    selectBcd();
     Press(today->Edit(), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(Text(), QStringLiteral("a晴れのち曇りef"));
+
+    // A stamp of an empty format deletes the selection; an empty sentence
+    // leaves it.
+    options.m_times[0]->format.clear();
+    selectBcd();
+    Press(today->Edit(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(Text(), QStringLiteral("aef"));
+    selectBcd();
+    Press(today->Edit(), Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Text(), QStringLiteral("abcdef"));
+    EXPECT_EQ(sink.beeps, 1);
 }
 
 // 16,719 double-byte characters: 33,438 of the 33,440 bytes.

@@ -7,6 +7,7 @@
 #include "document/CKoyoDoc.h"
 #include "features/DayViewLayout.h"
 #include "document/DiaryCommands.h"
+#include "qtframework/QtGeometry.h"
 #include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
@@ -19,17 +20,6 @@
 
 namespace koyo {
 namespace {
-
-QRect ToQRect(const PixelRect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
-
-PixelRect ToPixelRect(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
-
-Rgb ToRgb(const QColor& c) {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
-
-QColor ToQColor(Rgb c) { return {c.red, c.green, c.blue}; }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const PixelRect& r) {
     auto* label = new QLabel(text, parent);

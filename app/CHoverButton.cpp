@@ -1,5 +1,6 @@
 #include "app/CHoverButton.h"
 
+#include "qtframework/QtGeometry.h"
 #include "qtframework/ResourceImages.h"
 #include "features/BevelStrokes.h"
 
@@ -63,7 +64,7 @@ void CHoverButton::paintEvent(QPaintEvent*) {
     const QColor shadow = palette().color(QPalette::Dark);
     for (const BevelStroke& stroke : ButtonBevelStrokes(pressed, width(), height())) {
         const PixelRect& r = stroke.area;
-        painter.fillRect(QRect(r.left, r.top, r.Width(), r.Height()),
+        painter.fillRect(ToQRect(r),
                          stroke.ink == BevelInk::Highlight ? highlight : shadow);
     }
 }

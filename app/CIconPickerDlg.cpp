@@ -1,6 +1,7 @@
 #include "app/CIconPickerDlg.h"
 
 #include "app/SharedResources.h"
+#include "qtframework/QtGeometry.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,8 +14,6 @@
 namespace koyo {
 namespace {
 
-QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-PixelRect ToPixelRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 // A one-pixel line along the inside of the rectangle's border.
 void FrameRect(QPainter& painter, const PixelRect& r, const QColor& color) {

@@ -8,6 +8,7 @@
 #include "document/DiaryCommands.h"
 #include "document/DiaryTemplate.h"
 #include "store/DiaryStrings.h"
+#include "qtframework/QtGeometry.h"
 #include "qtframework/QtText.h"
 #include "framework/StringTable.h"
 
@@ -50,14 +51,10 @@ bool IsShown(const QWidget* bar) { return bar != nullptr && !bar->isHidden(); }
 
 void Toggle(QWidget* bar) { bar->setVisible(bar->isHidden()); }
 
-PixelRect ToFrameRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
 // A stored rectangle on a screen that is no longer there moves onto the
 // primary screen, so the window can always be reached.
 QRect KeptOnScreen(const PixelRect& stored) {
-    const QRect rect(stored.left, stored.top, stored.Width(), stored.Height());
+    const QRect rect = ToQRect(stored);
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen->availableGeometry().intersects(rect))
             return rect;
@@ -289,7 +286,7 @@ FramePlacement CMainFrame::CurrentPlacement() const {
         normal = geometry();
     const Qt::WindowStates state = windowState();
     FramePlacement placement;
-    placement.window = WindowPlacement::Of(ToFrameRect(normal),
+    placement.window = WindowPlacement::Of(ToPixelRect(normal),
                                                  state.testFlag(Qt::WindowMinimized),
                                                  state.testFlag(Qt::WindowMaximized));
     // Without a toolbar there is nothing to hide: the stored choice stays "shown".

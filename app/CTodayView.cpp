@@ -11,6 +11,7 @@
 #include "features/DayViewLayout.h"
 #include "document/DiaryCommands.h"
 #include "framework/Messages.h"
+#include "qtframework/QtGeometry.h"
 #include "qtframework/QtText.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
@@ -123,12 +124,10 @@ void CTodayView::CreateStripControls() {
     m_stAgeName = MakeStripLabel(this, {}, Qt::AlignRight, kAgeNameRect);
     m_stAge = MakeStripLabel(this, {}, Qt::AlignRight, kAgeRect);
     const QColor face = m_resources.m_brFace.color();
-    const std::optional<Rgb> ink = AgeLineInk(
-        {static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
-         static_cast<std::uint8_t>(face.blue())});
+    const std::optional<Rgb> ink = AgeLineInk(ToRgb(face));
     for (QLabel* label : {m_stAgeName, m_stAge}) {
         label->setFont(m_resources.m_fontSmall);
-        SetColours(label, ink ? QColor(ink->red, ink->green, ink->blue) : text);
+        SetColours(label, ink ? ToQColor(*ink) : text);
     }
 
     m_btnNextPerson = MakeButton(cmd::NextPerson, QStringLiteral("fir-three"),

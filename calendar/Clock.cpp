@@ -1,5 +1,7 @@
 #include "calendar/Clock.h"
 
+#include "base/Seam.h"
+
 #include <ctime>
 
 namespace koyo {
@@ -20,17 +22,12 @@ public:
     }
 };
 
-SystemClock g_systemClock;
-Clock* g_clock = &g_systemClock;
+using ClockSeam = Seam<Clock, SystemClock>;
 
 } // namespace
 
-Clock* SetClock(Clock* clock) {
-    Clock* previous = g_clock;
-    g_clock = clock ? clock : &g_systemClock;
-    return previous;
-}
+Clock* SetClock(Clock* clock) { return ClockSeam::Set(clock); }
 
-DateTime Now() { return g_clock->Now(); }
+DateTime Now() { return ClockSeam::Current().Now(); }
 
 } // namespace koyo

@@ -1,6 +1,7 @@
 #include "cli/ExportFormats.h"
 
 #include "calendar/Calendar.h"
+#include "text/BackslashEscape.h"
 #include "text/Cp932.h"
 
 #include <cstdio>
@@ -50,41 +51,11 @@ std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
 }
 
 std::string JsonString(std::string_view utf8) {
-    std::string out = "\"";
-    for (char c : utf8) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                out += escape;
-            } else {
-                out += c; // UTF-8 bytes pass as they are
-            }
-        }
-    }
-    return out += '"';
+    static constexpr CharEscape kJsonEscapes[] = {
+        {'"', "\\\""}, {'\\', "\\\\"}, {'\b', "\\b"}, {'\f', "\\f"},
+        {'\n', "\\n"}, {'\r', "\\r"},   {'\t', "\\t"},
+    };
+    return '"' + EscapeChars(utf8, kJsonEscapes, true) + '"';
 }
 
 std::string WithLfLineEnds(std::string_view text) {

@@ -12,13 +12,6 @@ namespace koyo {
 // of every control (28 in the current year's pane, below its date strip, 0
 // in the others).
 
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
 inline constexpr Rgb kHolidayRed{255, 0, 0};
 inline constexpr Rgb kTeal{0, 128, 128};
 

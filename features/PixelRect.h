@@ -1,6 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 namespace koyo {
+
+// A colour of the panes' drawing.
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
 
 struct PixelPoint {
     int x = 0;

@@ -1,5 +1,6 @@
 #include "framework/Messages.h"
 
+#include "base/Seam.h"
 #include "framework/StringTable.h"
 
 #include <cstdio>
@@ -15,36 +16,31 @@ public:
     }
 };
 
-StandardErrorSink g_defaultSink;
-MessageSink* g_sink = &g_defaultSink;
+using SinkSeam = Seam<MessageSink, StandardErrorSink>;
 
 } // namespace
 
-MessageSink* SetMessageSink(MessageSink* sink) {
-    MessageSink* previous = g_sink;
-    g_sink = sink ? sink : &g_defaultSink;
-    return previous;
-}
+MessageSink* SetMessageSink(MessageSink* sink) { return SinkSeam::Set(sink); }
 
-MessageSink& CurrentMessageSink() { return *g_sink; }
+MessageSink& CurrentMessageSink() { return SinkSeam::Current(); }
 
 void ShowMessage(unsigned id, std::string_view arg) {
-    g_sink->Show(id, FormatString(id, arg), MessageButtons::Ok, MessageIcon::Exclamation);
+    CurrentMessageSink().Show(id, FormatString(id, arg), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void ShowText(unsigned id, const std::string& text, MessageIcon icon) {
-    g_sink->Show(id, text, MessageButtons::Ok, icon);
+    CurrentMessageSink().Show(id, text, MessageButtons::Ok, icon);
 }
 
 Answer AskYesNo(unsigned id, std::string_view arg) {
-    return g_sink->Show(id, FormatString(id, arg), MessageButtons::YesNo, MessageIcon::Question);
+    return CurrentMessageSink().Show(id, FormatString(id, arg), MessageButtons::YesNo, MessageIcon::Question);
 }
 
 Answer AskYesNoCancel(unsigned id, std::string_view arg) {
-    return g_sink->Show(id, FormatString(id, arg), MessageButtons::YesNoCancel,
+    return CurrentMessageSink().Show(id, FormatString(id, arg), MessageButtons::YesNoCancel,
                         MessageIcon::Exclamation);
 }
 
-void Beep() { g_sink->Beep(); }
+void Beep() { CurrentMessageSink().Beep(); }
 
 } // namespace koyo

@@ -1,5 +1,7 @@
 #include "options/BirthDateQuestion.h"
 
+#include "base/Seam.h"
+
 namespace koyo {
 namespace {
 
@@ -8,19 +10,14 @@ public:
     bool Ask(CBirthRec&) override { return false; }
 };
 
-CancellingQuestion g_cancelling;
-BirthDateQuestion* g_question = &g_cancelling;
+using QuestionSeam = Seam<BirthDateQuestion, CancellingQuestion>;
 
 } // namespace
 
 BirthDateQuestion* SetBirthDateQuestion(BirthDateQuestion* question) {
-    BirthDateQuestion* previous = g_question;
-    g_question = question ? question : &g_cancelling;
-    return previous;
+    return QuestionSeam::Set(question);
 }
 
-bool AskBirthDate(CBirthRec& record) {
-    return g_question->Ask(record);
-}
+bool AskBirthDate(CBirthRec& record) { return QuestionSeam::Current().Ask(record); }
 
 } // namespace koyo

@@ -3,28 +3,14 @@
 #include "file/FileError.h"
 #include "options/FileContents.h"
 #include "options/RecordText.h"
+#include "text/BackslashEscape.h"
 
 namespace koyo {
 namespace {
 
 std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    static constexpr CharEscape kEscapes[] = {{'\\', "\\\\"}, {'\n', "\\n"}, {'\r', "\\r"}};
+    return EscapeChars(text, kEscapes);
 }
 
 std::string Unescape(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "store/BackupQuestion.h"
 
+#include "base/Seam.h"
+
 namespace koyo {
 namespace {
 
@@ -8,19 +10,14 @@ public:
     bool Confirm(const BackupConfirmation&) override { return false; }
 };
 
-DecliningQuestion g_declining;
-BackupQuestion* g_question = &g_declining;
+using QuestionSeam = Seam<BackupQuestion, DecliningQuestion>;
 
 } // namespace
 
-BackupQuestion* SetBackupQuestion(BackupQuestion* question) {
-    BackupQuestion* previous = g_question;
-    g_question = question ? question : &g_declining;
-    return previous;
-}
+BackupQuestion* SetBackupQuestion(BackupQuestion* question) { return QuestionSeam::Set(question); }
 
 bool AskBackupConfirmation(const BackupConfirmation& confirmation) {
-    return g_question->Confirm(confirmation);
+    return QuestionSeam::Current().Confirm(confirmation);
 }
 
 } // namespace koyo

@@ -32,6 +32,9 @@ namespace koyo {
 std::string Utf8ToCp932(std::string_view utf8);
 std::string Cp932ToUtf8(std::string_view cp932);
 
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t c);
+
 // Whether byte b starts a double-byte CP932 character.
 bool IsCp932LeadByte(unsigned char b);
 

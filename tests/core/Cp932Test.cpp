@@ -14,21 +14,7 @@ namespace {
 
 std::string Utf8(char32_t c) {
     std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(out, c);
     return out;
 }
 
@@ -269,6 +255,20 @@ TEST(Cp932, EveryDoubleByteCodeWritesBackAsThePreferredCode) {
         }
         EXPECT_EQ(Hex(Utf8ToCp932(utf8)), Hex(Bytes(preferred))) << Hex(Bytes(codes.front()));
     }
+}
+
+TEST(Cp932, CodePointsEncodeAsUtf8) {
+    const struct {
+        char32_t c;
+        const char* utf8;
+    } cases[] = {
+        {0x41, "A"},         {0x7F, "\x7F"},          {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"}, {0x800, "\xE0\xA0\x80"}, {0x3042, "あ"},
+        {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"}, {0x1F600, "😀"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8(c.c), c.utf8) << std::hex << static_cast<unsigned>(c.c);
 }
 
 TEST(Cp932, EveryCodePointRoundTrips) {

@@ -4,9 +4,9 @@
 # folder listed before it on its side; the Qt side may use every core folder.
 # tests/, bench/ and tools/ may include anything.
 
-# The core, lowest first: the foundation (file, text, calendar) owns no
+# The core, lowest first: the foundation (base, file, text, calendar) owns no
 # application vocabulary; cli is the top of the core side.
-set(core_layers file text calendar framework store options document features cli)
+set(core_layers base file text calendar framework store options document features cli)
 # The Qt side on top of the core, lowest first.
 set(qt_layers qtframework app)
 

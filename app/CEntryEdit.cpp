@@ -29,7 +29,7 @@ QString TypedText(const QKeyEvent& event) {
 
 } // namespace
 
-CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent) {
+CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
     // Lines wrap at the edge; only the vertical scroll bar, always shown.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,7 +74,7 @@ bool CEntryEdit::Fits(const QString& inserted) const {
     const QTextCursor cursor = textCursor();
     QString result = toPlainText();
     result.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), added);
-    return ToCp932(result).size() <= kMaxTextLength;
+    return ToCp932(result).size() <= m_limit;
 }
 
 bool CEntryEdit::Refuse(const QString& inserted) {

@@ -7,7 +7,7 @@
 namespace koyo {
 
 // The multi-line edit of a day's entry text. It holds at most the bytes the
-// diary stores for one entry, counted in CP932 as the text will be saved
+// diary stores for one entry (or a smaller limit set for it), counted in CP932 as the text will be saved
 // (line ends as CR LF): typing, input-method text, pasting or dropping that
 // would pass the limit is refused whole with a beep and a word of why in the
 // window's status bar, never cut. It shows and
@@ -23,6 +23,9 @@ public:
     // Shows a text from the store: not counted as a change of the user's,
     // and nothing to undo afterwards.
     void SetWindowText(const std::string& text) override;
+
+    // The most bytes (CP932) the edit holds; the diary's entry limit unless set.
+    void SetLimitText(std::size_t bytes) { m_limit = bytes; }
 
     // Read-only text can still be selected and copied, with the mouse and
     // the keyboard, and shows on the button face as read-only fields do.
@@ -53,6 +56,7 @@ private:
     bool Refuse(const QString& inserted);
     void ShowRefusal(bool shown);
 
+    std::size_t m_limit;
     bool m_loading = false;
     bool m_refusalShown = false;
     // Set by every change of the user's, cleared only by SetWindowText: an

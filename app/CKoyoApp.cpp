@@ -2,10 +2,12 @@
 
 #include "KoyoVersion.h"
 
+#include "app/CAnniversaryDlg.h"
 #include "app/CDayView.h"
 #include "app/CEntryEdit.h"
 #include "app/CJumpDlg.h"
 #include "app/CMainFrame.h"
+#include "app/CTickerBar.h"
 #include "app/CommandTable.h"
 #include "document/DiaryTemplate.h"
 #include "app/CTodayView.h"
@@ -21,6 +23,7 @@
 #include "options/ApplicationFolder.h"
 #include "options/COptionData.h"
 #include "options/OptionChange.h"
+#include "store/CAnnivFiles.h"
 #include "file/File.h"
 
 #include <QApplication>
@@ -77,7 +80,26 @@ bool CKoyoApp::InitInstance(const QStringList& arguments) {
     }
     ShowTitle();
     m_frame->show();
+    OpenAnnivFiles();
+    StartTicker();
     return true;
+}
+
+void CKoyoApp::OpenAnnivFiles() {
+    m_pAnnivFiles = std::make_unique<CAnnivFiles>(m_pOptions->m_strAppFolder);
+    m_pAnnivFiles->OpenFiles();
+    m_pAnnivFiles->SetChangeListener([this](std::uint8_t month, std::uint8_t day) {
+        if (m_frame)
+            m_frame->OnAnniversaryChanged(month, day);
+    });
+}
+
+void CKoyoApp::StartTicker() {
+    CTickerBar* ticker = m_frame->Ticker();
+    ticker->CreateTickerLine({*m_pOptions, m_pAnnivFiles.get(),
+                              [this] { return DiaryDate{m_pDoc->year, m_pDoc->month, m_pDoc->day}; },
+                              m_resources->m_handCursor});
+    ticker->ApplyMode();
 }
 
 void CKoyoApp::ExitInstance() {
@@ -87,6 +109,9 @@ void CKoyoApp::ExitInstance() {
     m_actions.reset();
     m_sdi.reset();
     m_pDoc.reset(); // closes the diary and deletes its working copy
+    if (m_pAnnivFiles)
+        m_pAnnivFiles->CloseFiles(m_pOptions->m_bIsSaveOld != 0);
+    m_pAnnivFiles.reset();
     m_resources.reset();
     m_pOptions.reset();
     m_recentFiles.Save(m_settings);
@@ -223,6 +248,20 @@ void CKoyoApp::UpdateAllViews(unsigned hint) {
     for (CDayView* pane : m_panes)
         if (pane)
             pane->OnUpdate(hint);
+    // The ticker follows the shown date, or its changed settings.
+    if (m_frame) {
+        if (hint & OptionChange::Ticker)
+            m_frame->Ticker()->ApplyMode();
+        else
+            m_frame->Ticker()->Rebuild();
+    }
+}
+
+void CKoyoApp::ShowAnniversaryWindow(const DiaryDate& date) {
+    if (!m_pAnnivFiles)
+        return;
+    CAnniversaryDlg dialog(*m_pAnnivFiles, date, m_pOptions->m_bIsSaveOld != 0, m_frame.get());
+    dialog.exec();
 }
 
 TextWindow* CKoyoApp::TodayEdit() { return m_panes[0] ? m_panes[0]->Edit() : nullptr; }

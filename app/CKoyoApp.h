@@ -20,6 +20,7 @@
 
 namespace koyo {
 
+class CAnnivFiles;
 class CMainFrame;
 class CDayView;
 class CKoyoDoc;
@@ -54,6 +55,7 @@ public:
     void OpenHandedOver(const QString& path);
 
     CMainFrame* Frame() const { return m_frame.get(); }
+    CAnnivFiles* AnnivFiles() const { return m_pAnnivFiles.get(); }
     CKoyoDoc* Document() const { return m_pDoc.get(); }
     SdiController* Sdi() const { return m_sdi.get(); }
     CommandActions* Actions() const { return m_actions.get(); }
@@ -73,6 +75,7 @@ public:
     TextWindow* TodayEdit() override;
     bool TodayEditModified() const override;
     std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) override;
+    void ShowAnniversaryWindow(const DiaryDate& date) override;
     bool SaveThroughFramework() override;
     void PostClose() override;
     bool IsDefaultNameInRecentFiles() const override;
@@ -83,6 +86,8 @@ private:
     void CreateFrame();
     QWidget* CreatePane(int nIndex, int nTop);
     void ShowTitle();
+    void OpenAnnivFiles();
+    void StartTicker();
     void OnAppAbout();
 
     SettingsStore& m_settings;
@@ -97,6 +102,7 @@ private:
     FileDialogs& m_fileDialogs;
     CommandRouter m_router;
     std::unique_ptr<CKoyoDoc> m_pDoc;
+    std::unique_ptr<CAnnivFiles> m_pAnnivFiles;
     std::unique_ptr<SdiController> m_sdi;
     std::unique_ptr<CommandActions> m_actions;
     std::unique_ptr<CMainFrame> m_frame;

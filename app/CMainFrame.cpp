@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/CTickerBar.h"
 #include "app/RowSplitter.h"
 #include "features/FramePlacement.h"
 #include "features/RowLayout.h"
@@ -73,7 +74,7 @@ CMainFrame::CMainFrame(SettingsStore& settings, const PaneFactory& makePane,
 }
 
 void CMainFrame::CreateStatusBar() {
-    m_wndStatusBar = new QStatusBar(this);
+    m_wndStatusBar = new CTickerBar(this);
     m_statusPanes[0] = new QLabel(Text(ids::IdleMessage));
     // Pane 1 becomes a button (the ticker's day), so it stands out.
     m_statusPanes[1] = MakeIndicatorPane(ids::Today, QFrame::Panel | QFrame::Raised);
@@ -82,12 +83,19 @@ void CMainFrame::CreateStatusBar() {
     m_wndStatusBar->addWidget(m_statusPanes[0], 1);
     m_wndStatusBar->addPermanentWidget(m_statusPanes[1]);
     m_wndStatusBar->addPermanentWidget(m_statusPanes[2]);
+    m_wndStatusBar->SetPanes(m_statusPanes);
     setStatusBar(m_wndStatusBar);
 
+    // A menu prompt takes pane 0 from the ticker until the idle text is back.
     const QString idle = Text(ids::IdleMessage);
     connect(m_wndStatusBar, &QStatusBar::messageChanged, this, [this, idle](const QString& text) {
+        const bool isIdle = text.isEmpty() || text == idle;
+        if (isIdle)
+            m_wndStatusBar->Resume();
+        else
+            m_wndStatusBar->Suspend();
         if (m_messageHook)
-            m_messageHook(text.isEmpty() || text == idle);
+            m_messageHook(isIdle);
     });
 }
 
@@ -132,6 +140,10 @@ QWidget* CMainFrame::Pane(int row) const {
     default:
         return nullptr;
     }
+}
+
+void CMainFrame::OnAnniversaryChanged(int month, int day) {
+    m_wndStatusBar->OnAnniversaryChanged(month, day);
 }
 
 QLabel* CMainFrame::StatusPane(int index) const {

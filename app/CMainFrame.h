@@ -9,11 +9,11 @@
 
 class QLabel;
 class QMenuBar;
-class QStatusBar;
 class QToolBar;
 
 namespace koyo {
 
+class CTickerBar;
 class RowSplitter;
 class SettingsStore;
 struct FramePlacement;
@@ -49,6 +49,12 @@ public:
     // idle text and when no message is shown, false for any other message.
     void SetMessageHook(std::function<void(bool idle)> hook);
 
+    // The ticker on the status bar; started once at the end of start-up.
+    CTickerBar* Ticker() const { return m_wndStatusBar; }
+    // An edited anniversary note of (month, day) was stored: the ticker
+    // builds its items again when it shows that day's note.
+    void OnAnniversaryChanged(int month, int day);
+
     QWidget* Pane(int row) const;
     // 0: the stretching pane with the idle text, 1 and 2: the indicator panes.
     QLabel* StatusPane(int index) const;
@@ -83,7 +89,7 @@ private:
     RowSplitter* m_wndSplitter = nullptr;
     bool m_bFirstShow = true;
     int m_nYears = 3;
-    QStatusBar* m_wndStatusBar = nullptr;
+    CTickerBar* m_wndStatusBar = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     std::array<QLabel*, 3> m_statusPanes{};
 

@@ -191,6 +191,8 @@ bool CKoyoDoc::OnCommand(unsigned id) {
         OnSaveAndQuit();
     else if (id == cmd::ForcedBackup)
         SaveDiary(store->path, true);
+    else if (id == cmd::Anniversary)
+        m_host.ShowAnniversaryWindow(DiaryDate{year, month, day});
     return true;
 }
 
@@ -209,13 +211,12 @@ std::optional<bool> CKoyoDoc::IsCommandEnabled(unsigned id) const {
     switch (id) {
     case cmd::Jump:
     case cmd::SaveAndQuit:
+    case cmd::Anniversary:
         return true;
     case cmd::ForcedBackup:
         return CanForceBackup();
-    // Their windows (password, anniversaries, entry list and search) are
-    // not there yet.
+    // Their windows (password, entry list and search) are not there yet.
     case cmd::Password:
-    case cmd::Anniversary:
     case cmd::EntryList:
     case cmd::EditFind:
         return false;

@@ -28,6 +28,10 @@ public:
     // Asks for a date to show, starting from preset; nullopt when cancelled.
     virtual std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) = 0;
 
+    // Shows the anniversary window for the month and day of date; hosts
+    // without that window ignore it.
+    virtual void ShowAnniversaryWindow(const DiaryDate&) {}
+
     // The document machinery's plain save: under the current path, asking for
     // one first when the diary is untitled. True when saved.
     virtual bool SaveThroughFramework() = 0;

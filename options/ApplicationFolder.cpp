@@ -2,6 +2,7 @@
 
 #include "options/FileAccess.h"
 #include "options/OptionFile.h"
+#include "store/CAnnivFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +21,8 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-std::string SamplePath(const std::string& folder) {
-    return (fs::path(folder) / kSampleFileName).string();
+std::string InFolder(const std::string& folder, const char* name) {
+    return (fs::path(folder) / name).string();
 }
 
 std::string ExecutableFolder() {
@@ -51,19 +52,24 @@ std::string UserDataFolder() {
     return (fs::path(base) / "koyo").string();
 }
 
-// Gives a folder that lacks SAMPLE.OPT the copy of the first source that has one.
-void SeedSample(const std::string& folder, const FolderCandidates& candidates) {
+// Gives a folder that lacks one of the shipped files (the sample options and
+// the encyclopedia of days) the copy of the first source that has it.
+void SeedShippedFiles(const std::string& folder, const FolderCandidates& candidates) {
     std::error_code error;
-    if (fs::exists(SamplePath(folder), error))
-        return;
     fs::create_directories(folder, error);
-    for (const std::string& source : {candidates.executableFolder, candidates.sharedDataFolder}) {
-        if (!source.empty() && CanReadFile(SamplePath(source))) {
-            fs::copy_file(SamplePath(source), SamplePath(folder), error);
+    for (const char* name : {kSampleFileName, kEncyclopediaFileName}) {
+        const std::string target = InFolder(folder, name);
+        if (fs::exists(target, error))
+            continue;
+        for (const std::string& source :
+             {candidates.executableFolder, candidates.sharedDataFolder}) {
+            if (source.empty() || !CanReadFile(InFolder(source, name)))
+                continue;
+            fs::copy_file(InFolder(source, name), target, error);
             // The installed copy may be read-only; the user's own copy need not be.
-            fs::permissions(SamplePath(folder), fs::perms::owner_read | fs::perms::owner_write,
+            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
                             fs::perm_options::add, error);
-            return;
+            break;
         }
     }
 }
@@ -74,7 +80,7 @@ std::string SharedDataFolder(const std::string& executableFolder) {
     if (!executableFolder.empty()) {
         const std::string beside =
             (fs::path(executableFolder).parent_path() / KOYO_RELATIVE_DATA_DIR).string();
-        if (CanReadFile(SamplePath(beside)))
+        if (CanReadFile(InFolder(beside, kSampleFileName)))
             return beside;
     }
     return KOYO_SHARED_DATA_DIR;
@@ -91,14 +97,14 @@ FolderCandidates CurrentFolderCandidates() {
 std::string ResolveApplicationFolder(const FolderCandidates& candidates) {
     std::string folder = candidates.appDirVariable;
     if (folder.empty() && !candidates.executableFolder.empty() &&
-        CanReadFile(SamplePath(candidates.executableFolder)) &&
+        CanReadFile(InFolder(candidates.executableFolder, kSampleFileName)) &&
         CanWriteFolder(candidates.executableFolder))
         return candidates.executableFolder;
     if (folder.empty())
         folder = candidates.userDataFolder;
     if (folder.empty())
         return ".";
-    SeedSample(folder, candidates);
+    SeedShippedFiles(folder, candidates);
     return folder;
 }
 

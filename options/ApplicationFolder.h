@@ -19,8 +19,8 @@ FolderCandidates CurrentFolderCandidates();
 // KOYO_APPDIR when set; else the executable's folder when it holds
 // SAMPLE.OPT and is writable (a build tree, a portable copy); else the
 // per-user data folder. The folder chosen is created when missing and given
-// SAMPLE.OPT when it lacks one, copied from the executable's folder or the
-// shared data folder. "." when no folder is known.
+// SAMPLE.OPT and PUBLIC.365 when it lacks them, copied from the executable's
+// folder or the shared data folder. "." when no folder is known.
 std::string ResolveApplicationFolder(const FolderCandidates& candidates);
 std::string ResolveApplicationFolder();
 

@@ -84,6 +84,13 @@ TEST_F(ApplicationFolderTest, UserSampleIsKeptAndInstalledCopyBecomesWritable) {
     EXPECT_EQ(Sample(Folder("user/koyo")), "edited by the user");
 }
 
+TEST_F(ApplicationFolderTest, UserFolderIsGivenTheEncyclopedia) {
+    test::WriteAll(Folder("share") + "/PUBLIC.365", "installed days");
+    EXPECT_EQ(ResolveApplicationFolder(candidates), Folder("user/koyo"));
+    EXPECT_EQ(test::ReadAll(Folder("user/koyo") + "/PUBLIC.365"), "installed days");
+    EXPECT_EQ(Sample(Folder("user/koyo")), "installed");
+}
+
 TEST_F(ApplicationFolderTest, NoFolderKnownGivesTheCurrentFolder) {
     EXPECT_EQ(ResolveApplicationFolder(FolderCandidates{}), ".");
 }

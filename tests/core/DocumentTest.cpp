@@ -60,6 +60,7 @@ public:
         return frameworkSaveResult;
     }
     void PostClose() override { ++closeRequests; }
+    void ShowAnniversaryWindow(const DiaryDate& date) override { anniversaryWindows.push_back(date); }
     bool IsDefaultNameInRecentFiles() const override { return defaultNameInRecentFiles; }
     COptionData& Options() override { return options; }
 
@@ -77,6 +78,7 @@ public:
     std::vector<unsigned> hints;
     std::optional<DiaryDate> jumpAnswer;
     std::vector<DiaryDate> jumpPresets;
+    std::vector<DiaryDate> anniversaryWindows;
     bool frameworkSaveResult = true;
     int frameworkSaves = 0;
     int closeRequests = 0;
@@ -492,7 +494,7 @@ TEST_F(DocumentTest, ForcedBackupSavesEvenWithoutChanges) {
 }
 
 TEST_F(DocumentTest, WindowsNotBuiltYetAreDisabled) {
-    for (unsigned id : {cmd::Password, cmd::Anniversary, cmd::EntryList, cmd::EditFind}) {
+    for (unsigned id : {cmd::Password, cmd::EntryList, cmd::EditFind}) {
         EXPECT_FALSE(Enabled(id)) << id;
         EXPECT_TRUE(doc.OnCommand(id)) << id;
     }
@@ -501,6 +503,15 @@ TEST_F(DocumentTest, WindowsNotBuiltYetAreDisabled) {
     CommandState state;
     EXPECT_FALSE(doc.OnUpdateCommand(cmd::FileSave, state));
     EXPECT_FALSE(doc.OnCommand(cmd::FileOpen));
+}
+
+TEST_F(DocumentTest, AnniversaryCommandOpensTheWindowForTheCurrentDate) {
+    JumpTo({2001, 2, 28});
+    doc.OnCommand(cmd::NextDay); // 29 February of a common year
+    EXPECT_TRUE(Enabled(cmd::Anniversary));
+    EXPECT_TRUE(doc.OnCommand(cmd::Anniversary));
+    EXPECT_EQ(host.anniversaryWindows, (std::vector<DiaryDate>{{2001, 2, 29}}));
+    EXPECT_EQ(Shown(), (DiaryDate{2001, 2, 29})) << "the window does not move the document";
 }
 
 // --- opening -------------------------------------------------------------------

@@ -39,6 +39,7 @@ protected:
         std::filesystem::create_directory(appFolder);
         std::filesystem::copy_file(test::DataFolder() + "/SAMPLE.OPT",
                                    appFolder + "/SAMPLE.OPT");
+        std::filesystem::copy_file(KOYO_PUBLIC_365_PATH, appFolder + "/PUBLIC.365");
         setenv("KOYO_APPDIR", appFolder.c_str(), 1);
     }
     ~AppTest() override { unsetenv("KOYO_APPDIR"); }

@@ -79,25 +79,25 @@ void CTickerBar::OnAnniversaryChanged(int month, int day) {
 }
 
 void CTickerBar::CacheTexts() {
-    for (int item = TickerState::Birthdays; item <= TickerState::Encyclopedia; ++item)
-        m_texts[static_cast<std::size_t>(item - 1)] = ToQString(m_state.GetSlot(item).text);
+    for (int item = TickerState::kBirthdays; item <= TickerState::kEncyclopedia; ++item)
+        m_texts[static_cast<std::size_t>(item - 1)] = ToQString(m_state.Slot(item).text);
 }
 
 const QString& CTickerBar::ShownText() const {
     static const QString none;
-    const int item = m_state.GetItem();
-    return item == TickerState::None ? none : m_texts[static_cast<std::size_t>(item - 1)];
+    const int item = m_state.Item();
+    return item == TickerState::kNone ? none : m_texts[static_cast<std::size_t>(item - 1)];
 }
 
 void CTickerBar::OnTimer() {
     if (!m_line)
         return;
-    const int item = m_state.GetItem();
+    const int item = m_state.Item();
     if (!m_state.Tick(m_line->width()))
         return;
     // Painted at once, as the timer's only work.
     m_line->repaint();
-    if (m_state.GetItem() != item)
+    if (m_state.Item() != item)
         m_panes[2]->setText(ToQString(m_state.ItemLabel()));
 }
 

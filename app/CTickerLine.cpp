@@ -12,9 +12,9 @@ const QColor kBackground(0, 128, 128);
 
 QColor ItemColour(int item) {
     switch (item) {
-    case TickerState::Birthdays:
+    case TickerState::kBirthdays:
         return QColor(0, 255, 255);
-    case TickerState::Anniversary:
+    case TickerState::kAnniversary:
         return QColor(255, 255, 0);
     default:
         return QColor(255, 255, 255);
@@ -34,10 +34,10 @@ void CTickerLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
     const TickerState& state = m_owner->State();
-    if (state.GetItem() == TickerState::None)
+    if (state.Item() == TickerState::kNone)
         return;
     painter.setFont(m_owner->font());
-    painter.setPen(ItemColour(state.GetItem()));
+    painter.setPen(ItemColour(state.Item()));
     const QFontMetrics metrics(m_owner->font());
     const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
     painter.drawText(state.TextLeft(width()), baseline, m_owner->ShownText());

@@ -13,19 +13,19 @@ void TickerState::ApplyMode(int type, const Sources& sources) {
     if (!m_active)
         return;
     const int old = m_mode;
-    m_mode = type == Today || type == Tomorrow ? type : Off;
-    if (m_mode == Off)
+    m_mode = type == kToday || type == kTomorrow ? type : kOff;
+    if (m_mode == kOff)
         return;
-    if (old == Off)
+    if (old == kOff)
         m_suspended = false; // turning on shows the line
     Rebuild(sources);
 }
 
 void TickerState::Rebuild(const Sources& sources) {
-    if (!m_active || m_mode == Off)
+    if (!m_active || m_mode == kOff)
         return;
     FreeItems();
-    m_item = None;
+    m_item = kNone;
     m_offset = 0;
     if (sources.current.year == 0) {
         m_target = {};
@@ -33,17 +33,17 @@ void TickerState::Rebuild(const Sources& sources) {
     }
     m_target = TickerTargetDay(sources.current, m_mode);
     const COptionData& options = sources.options;
-    if (options.m_bIsPublic && BuildItem(Encyclopedia, sources))
-        m_item = Encyclopedia;
-    if (options.m_bIsUser && BuildItem(Anniversary, sources))
-        m_item = Anniversary;
-    if (options.m_bIsBirth && BuildItem(Birthdays, sources))
-        m_item = Birthdays;
+    if (options.m_bIsPublic && BuildItem(kEncyclopedia, sources))
+        m_item = kEncyclopedia;
+    if (options.m_bIsUser && BuildItem(kAnniversary, sources))
+        m_item = kAnniversary;
+    if (options.m_bIsBirth && BuildItem(kBirthdays, sources))
+        m_item = kBirthdays;
 }
 
 bool TickerState::BuildItem(int kind, const Sources& sources) {
     std::string text;
-    if (kind == Birthdays) {
+    if (kind == kBirthdays) {
         // The shown date with its real year; a date that does not exist
         // announces nobody.
         const DiaryDate& d = sources.current;
@@ -53,12 +53,12 @@ bool TickerState::BuildItem(int kind, const Sources& sources) {
         text = BirthdayTickerText(sources.options.m_births, shown, sources.options.m_nBirthDays);
     } else if (sources.files) {
         text = sources.files
-                   ->GetDayText(kind == Anniversary ? 0 : 1, m_target.month, m_target.day)
+                   ->GetDayText(kind == kAnniversary ? 0 : 1, m_target.month, m_target.day)
                    .value_or(std::string());
     }
     if (LimitTickerText(text, kTickerTextLimit) == 0)
         return false;
-    Slot& slot = SlotOf(kind);
+    ItemSlot& slot = MutableSlot(kind);
     slot.width = sources.measure ? sources.measure(text) : 0;
     slot.text = std::move(text);
     slot.present = true;
@@ -68,12 +68,12 @@ bool TickerState::BuildItem(int kind, const Sources& sources) {
 void TickerState::FreeItems() { m_items = {}; }
 
 void TickerState::Suspend() {
-    if (m_active && m_mode != Off)
+    if (m_active && m_mode != kOff)
         m_suspended = true;
 }
 
 void TickerState::Resume() {
-    if (m_active && m_mode != Off)
+    if (m_active && m_mode != kOff)
         m_suspended = false;
 }
 
@@ -81,14 +81,14 @@ bool TickerState::Tick(int lineWidth, int step) {
     if (!WantsTimer())
         return false;
     m_offset += step;
-    if (m_offset < SlotOf(m_item).width + lineWidth)
+    if (m_offset < MutableSlot(m_item).width + lineWidth)
         return true;
     m_offset = 0;
     // The next present item after the current one, wrapping round; when no
     // other is present the same one starts over.
     for (int k = 1; k <= 3; ++k) {
         const int next = (m_item - 1 + k) % 3 + 1;
-        if (SlotOf(next).present) {
+        if (MutableSlot(next).present) {
             m_item = next;
             break;
         }
@@ -97,14 +97,14 @@ bool TickerState::Tick(int lineWidth, int step) {
 }
 
 bool TickerState::IsShowingDate(int month, int day) const {
-    return m_active && m_mode != Off && m_target.month == month && m_target.day == day;
+    return m_active && m_mode != kOff && m_target.month == month && m_target.day == day;
 }
 
 std::string TickerState::DayLabel() const {
     switch (m_mode) {
-    case Today:
+    case kToday:
         return Utf8ToCp932(LoadString(ids::Today));
-    case Tomorrow:
+    case kTomorrow:
         return Utf8ToCp932("明日");
     default:
         return Utf8ToCp932("なし");
@@ -112,14 +112,14 @@ std::string TickerState::DayLabel() const {
 }
 
 std::string TickerState::ItemLabel() const {
-    if (m_mode == Off)
+    if (m_mode == kOff)
         return {};
     switch (m_item) {
-    case Birthdays:
+    case kBirthdays:
         return Utf8ToCp932(LoadString(ids::Birthday));
-    case Anniversary:
+    case kAnniversary:
         return Utf8ToCp932("記念日");
-    case Encyclopedia:
+    case kEncyclopedia:
         return Utf8ToCp932("何の日");
     default:
         return Utf8ToCp932("なし");

@@ -18,8 +18,10 @@ class COptionData;
 // WantsTimer() holds; everything it decides is here.
 class TickerState {
 public:
-    enum Mode { Off = 0, Today = 1, Tomorrow = 2 };
-    enum Item { None = 0, Birthdays = 1, Anniversary = 2, Encyclopedia = 3 };
+    // The target day (the setting Type).
+    static constexpr int kOff = 0, kToday = 1, kTomorrow = 2;
+    // The items, in the order they run.
+    static constexpr int kNone = 0, kBirthdays = 1, kAnniversary = 2, kEncyclopedia = 3;
 
     // The same speed as 8 pixels every 180 ms (about 44 pixels a second),
     // in smaller steps so the text moves smoothly.
@@ -35,7 +37,7 @@ public:
         std::function<int(const std::string&)> measure;
     };
 
-    struct Slot {
+    struct ItemSlot {
         bool present = false;
         int width = 0;
         std::string text; // CP932, one line
@@ -61,18 +63,18 @@ public:
 
     // Whether the target day is (month, day) while the ticker runs.
     bool IsShowingDate(int month, int day) const;
-    bool IsLineShown() const { return m_active && m_mode != Off && !m_suspended; }
-    bool WantsTimer() const { return IsLineShown() && m_item != None; }
+    bool IsLineShown() const { return m_active && m_mode != kOff && !m_suspended; }
+    bool WantsTimer() const { return IsLineShown() && m_item != kNone; }
 
     // The labels of status panes 1 and 2 (CP932).
     std::string DayLabel() const;
     std::string ItemLabel() const;
 
     bool IsActive() const { return m_active; }
-    int GetMode() const { return m_mode; }
-    int GetItem() const { return m_item; }
-    int GetOffset() const { return m_offset; }
-    const Slot& GetSlot(int item) const { return m_items[static_cast<std::size_t>(item - 1)]; }
+    int Mode() const { return m_mode; }
+    int Item() const { return m_item; }
+    int Offset() const { return m_offset; }
+    const ItemSlot& Slot(int item) const { return m_items[static_cast<std::size_t>(item - 1)]; }
     // The x of the current text on a line of the given width.
     int TextLeft(int lineWidth) const { return lineWidth - m_offset; }
     const DiaryDate& TargetDay() const { return m_target; }
@@ -80,15 +82,15 @@ public:
 private:
     bool BuildItem(int kind, const Sources& sources);
     void FreeItems();
-    Slot& SlotOf(int item) { return m_items[static_cast<std::size_t>(item - 1)]; }
+    ItemSlot& MutableSlot(int item) { return m_items[static_cast<std::size_t>(item - 1)]; }
 
     bool m_active = false;
     bool m_suspended = false;
-    int m_mode = Off;
-    int m_item = None;
+    int m_mode = kOff;
+    int m_item = kNone;
     int m_offset = 0;
     DiaryDate m_target;
-    std::array<Slot, 3> m_items;
+    std::array<ItemSlot, 3> m_items;
 };
 
 } // namespace koyo

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(AnnivFilesTest, FirstStartWritesAnEmptyAnniversaryFileAndMissesTheEncyclopedia) {
-    CAnnivFiles files(dir.path().string());
+    CAnnivFiles files(dir.Path().string());
     EXPECT_FALSE(files.OpenFiles());
     EXPECT_TRUE(files.HasAnniversaries());
     EXPECT_FALSE(files.HasEncyclopedia());
@@ -56,7 +56,7 @@ TEST_F(AnnivFilesTest, FirstStartWritesAnEmptyAnniversaryFileAndMissesTheEncyclo
 TEST_F(AnnivFilesTest, DayTextsOfBothFiles) {
     MakeEncyclopedia();
     test::MakeAnnivFile(AnnivPath(), {{2, 29, "うるう年の記念日"}});
-    CAnnivFiles files(dir.path().string());
+    CAnnivFiles files(dir.Path().string());
     ASSERT_TRUE(files.OpenFiles());
     EXPECT_EQ(Text(files, 0, 2, 29), "うるう年の記念日");
     EXPECT_EQ(Text(files, 1, 2, 29), "閏日。");
@@ -72,7 +72,7 @@ TEST_F(AnnivFilesTest, DayTextsOfBothFiles) {
 }
 
 TEST_F(AnnivFilesTest, WindowOfAFileThatIsNotOpenIsLeftAlone) {
-    CAnnivFiles files(dir.path().string());
+    CAnnivFiles files(dir.Path().string());
     files.OpenFiles();
     StringWindow note("old"), encyclopedia("kept");
     files.ShowDayTexts(note, encyclopedia, 3, 3);
@@ -81,7 +81,7 @@ TEST_F(AnnivFilesTest, WindowOfAFileThatIsNotOpenIsLeftAlone) {
 }
 
 TEST_F(AnnivFilesTest, SavedNoteTellsTheListenerAndReachesTheDiskWhenSaved) {
-    CAnnivFiles files(dir.path().string());
+    CAnnivFiles files(dir.Path().string());
     files.OpenFiles();
     std::vector<std::pair<int, int>> told;
     files.SetChangeListener([&](std::uint8_t m, std::uint8_t d) { told.emplace_back(m, d); });
@@ -102,7 +102,7 @@ TEST_F(AnnivFilesTest, SavedNoteTellsTheListenerAndReachesTheDiskWhenSaved) {
 TEST_F(AnnivFilesTest, ClosingSavesAndTheFirstSaveKeepsThePreviousVersion) {
     test::MakeAnnivFile(AnnivPath(), {{5, 5, "前の版"}});
     {
-        CAnnivFiles files(dir.path().string());
+        CAnnivFiles files(dir.Path().string());
         files.OpenFiles();
         files.SaveAnniversaryText(StringWindow(Utf8ToCp932("新しい版")), true, 5, 5);
         files.CloseFiles(true);
@@ -114,7 +114,7 @@ TEST_F(AnnivFilesTest, ClosingSavesAndTheFirstSaveKeepsThePreviousVersion) {
 
 TEST_F(AnnivFilesTest, DestructorSavesTheNotes) {
     {
-        CAnnivFiles files(dir.path().string());
+        CAnnivFiles files(dir.Path().string());
         files.OpenFiles();
         files.SaveAnniversaryText(StringWindow(Utf8ToCp932("メモ")), true, 12, 31);
     }
@@ -128,7 +128,7 @@ TEST_F(AnnivFilesTest, ADiaryUnderTheAnniversaryNameIsRefusedAndKept) {
         ASSERT_TRUE(diary.Save(AnnivPath(), false, false));
     }
     const std::string before = test::ReadAll(AnnivPath());
-    CAnnivFiles files(dir.path().string());
+    CAnnivFiles files(dir.Path().string());
     files.OpenFiles();
     EXPECT_FALSE(files.HasAnniversaries());
     EXPECT_TRUE(sink.Saw(ids::DiaryAsAnniv));
@@ -139,7 +139,7 @@ TEST_F(AnnivFilesTest, ADiaryUnderTheAnniversaryNameIsRefusedAndKept) {
 TEST_F(AnnivFilesTest, ADamagedAnniversaryFileIsNotReplaced) {
     test::WriteAll(AnnivPath(), "not a container at all, just some bytes");
     const std::string before = test::ReadAll(AnnivPath());
-    CAnnivFiles files(dir.path().string());
+    CAnnivFiles files(dir.Path().string());
     files.OpenFiles();
     EXPECT_FALSE(files.HasAnniversaries());
     EXPECT_TRUE(sink.Saw(ids::NotKoyoFile));

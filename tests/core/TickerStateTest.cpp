@@ -19,7 +19,7 @@ constexpr int kLine = 100; // line width in pixels
 
 class TickerStateTest : public ::testing::Test {
 protected:
-    TickerStateTest() : store(dir.File("settings.ini")), options(store, dir.path().string()) {
+    TickerStateTest() : store(dir.File("settings.ini")), options(store, dir.Path().string()) {
         options.m_bIsUser = options.m_bIsPublic = options.m_bIsBirth = 1;
         options.m_nBirthDays = 7;
         test::MakeAnnivFile(dir.File(kEncyclopediaFileName),
@@ -45,67 +45,67 @@ protected:
                 [](const std::string& text) { return static_cast<int>(text.size()); }};
     }
 
-    std::string SlotText(int item) const { return Cp932ToUtf8(ticker.GetSlot(item).text); }
+    std::string SlotText(int item) const { return Cp932ToUtf8(ticker.Slot(item).text); }
 
     // Ticks until the current item has left the line, which takes as many
     // pixels as the text and the line are wide.
     void RunOut() {
-        const int left = ticker.GetSlot(ticker.GetItem()).width + kLine - ticker.GetOffset();
+        const int left = ticker.Slot(ticker.Item()).width + kLine - ticker.Offset();
         for (int moved = 0; moved < left; moved += TickerState::kTickPixels) {
             ASSERT_TRUE(ticker.Tick(kLine));
         }
-        EXPECT_EQ(ticker.GetOffset(), 0);
+        EXPECT_EQ(ticker.Offset(), 0);
     }
 
     test::TempDir dir;
     test::RecordingSink sink;
     FileSettingsStore store;
     COptionData options;
-    CAnnivFiles files{dir.path().string()};
+    CAnnivFiles files{dir.Path().string()};
     TickerState ticker;
 };
 
 TEST_F(TickerStateTest, ItemsRunBirthdaysThenAnniversaryThenEncyclopedia) {
     AddPerson(1960, 1, 2);
-    ticker.ApplyMode(TickerState::Today, At(1998, 1, 1));
-    EXPECT_EQ(ticker.GetItem(), TickerState::Birthdays);
+    ticker.ApplyMode(TickerState::kToday, At(1998, 1, 1));
+    EXPECT_EQ(ticker.Item(), TickerState::kBirthdays);
     EXPECT_EQ(SlotText(1), "太郎はあと 1 日で 38 歳の誕生日です。 ");
     EXPECT_EQ(SlotText(2), "初詣   おみくじ") << "CR, LF and tab as blanks";
     EXPECT_EQ(SlotText(3), "元日");
     EXPECT_EQ(Cp932ToUtf8(ticker.ItemLabel()), "誕生日");
     RunOut();
-    EXPECT_EQ(ticker.GetItem(), TickerState::Anniversary);
+    EXPECT_EQ(ticker.Item(), TickerState::kAnniversary);
     EXPECT_EQ(Cp932ToUtf8(ticker.ItemLabel()), "記念日");
     RunOut();
-    EXPECT_EQ(ticker.GetItem(), TickerState::Encyclopedia);
+    EXPECT_EQ(ticker.Item(), TickerState::kEncyclopedia);
     EXPECT_EQ(Cp932ToUtf8(ticker.ItemLabel()), "何の日");
     RunOut();
-    EXPECT_EQ(ticker.GetItem(), TickerState::Birthdays);
+    EXPECT_EQ(ticker.Item(), TickerState::kBirthdays);
 }
 
 TEST_F(TickerStateTest, TheFirstPresentItemStartsAndSwitchedOffItemsAreNotBuilt) {
-    ticker.ApplyMode(TickerState::Today, At(1998, 1, 1));
-    EXPECT_EQ(ticker.GetItem(), TickerState::Anniversary) << "nobody's birthday is coming";
+    ticker.ApplyMode(TickerState::kToday, At(1998, 1, 1));
+    EXPECT_EQ(ticker.Item(), TickerState::kAnniversary) << "nobody's birthday is coming";
     options.m_bIsUser = 0;
     ticker.Rebuild(At(1998, 1, 1));
-    EXPECT_EQ(ticker.GetItem(), TickerState::Encyclopedia);
-    EXPECT_FALSE(ticker.GetSlot(TickerState::Anniversary).present);
+    EXPECT_EQ(ticker.Item(), TickerState::kEncyclopedia);
+    EXPECT_FALSE(ticker.Slot(TickerState::kAnniversary).present);
 }
 
 TEST_F(TickerStateTest, OneItemRunsAgainFromTheRightEdge) {
-    ticker.ApplyMode(TickerState::Today, At(1998, 12, 31));
-    ASSERT_EQ(ticker.GetItem(), TickerState::Encyclopedia);
+    ticker.ApplyMode(TickerState::kToday, At(1998, 12, 31));
+    ASSERT_EQ(ticker.Item(), TickerState::kEncyclopedia);
     EXPECT_EQ(ticker.TextLeft(kLine), kLine) << "enters at the right edge";
     ticker.Tick(kLine, 8);
     EXPECT_EQ(ticker.TextLeft(kLine), kLine - 8);
     RunOut();
-    EXPECT_EQ(ticker.GetItem(), TickerState::Encyclopedia);
+    EXPECT_EQ(ticker.Item(), TickerState::kEncyclopedia);
     EXPECT_EQ(Cp932ToUtf8(ticker.ItemLabel()), "何の日");
 }
 
 TEST_F(TickerStateTest, NoItemShowsOnlyTheStrip) {
-    ticker.ApplyMode(TickerState::Today, At(1998, 6, 6));
-    EXPECT_EQ(ticker.GetItem(), TickerState::None);
+    ticker.ApplyMode(TickerState::kToday, At(1998, 6, 6));
+    EXPECT_EQ(ticker.Item(), TickerState::kNone);
     EXPECT_TRUE(ticker.IsLineShown());
     EXPECT_FALSE(ticker.WantsTimer());
     EXPECT_FALSE(ticker.Tick(kLine));
@@ -121,7 +121,7 @@ TEST_F(TickerStateTest, TomorrowOverTheYearAndFebruaryEnds) {
         {{2001, 2, 28}, "三月一日"},
         {{2004, 2, 28}, "閏日"},
     };
-    ticker.ApplyMode(TickerState::Tomorrow, At(1997, 12, 30));
+    ticker.ApplyMode(TickerState::kTomorrow, At(1997, 12, 30));
     EXPECT_EQ(SlotText(3), "大晦日");
     EXPECT_EQ(Cp932ToUtf8(ticker.DayLabel()), "明日");
     for (const Case& c : cases) {
@@ -132,53 +132,53 @@ TEST_F(TickerStateTest, TomorrowOverTheYearAndFebruaryEnds) {
 
 TEST_F(TickerStateTest, ADateThatDoesNotExistTakesTheDayBeforeAndAnnouncesNobody) {
     AddPerson(1960, 3, 1);
-    ticker.ApplyMode(TickerState::Today, At(2001, 2, 29));
+    ticker.ApplyMode(TickerState::kToday, At(2001, 2, 29));
     EXPECT_EQ(ticker.TargetDay().month, 2);
     EXPECT_EQ(ticker.TargetDay().day, 28);
-    EXPECT_FALSE(ticker.GetSlot(TickerState::Birthdays).present);
+    EXPECT_FALSE(ticker.Slot(TickerState::kBirthdays).present);
 }
 
 TEST_F(TickerStateTest, OffHidesTheLineAndLabelsTheDay) {
-    ticker.ApplyMode(TickerState::Off, At(1998, 1, 1));
+    ticker.ApplyMode(TickerState::kOff, At(1998, 1, 1));
     EXPECT_FALSE(ticker.IsLineShown());
     EXPECT_EQ(Cp932ToUtf8(ticker.DayLabel()), "なし");
     EXPECT_EQ(ticker.ItemLabel(), "");
-    ticker.ApplyMode(TickerState::Today, At(1998, 1, 1));
+    ticker.ApplyMode(TickerState::kToday, At(1998, 1, 1));
     EXPECT_TRUE(ticker.IsLineShown());
     EXPECT_EQ(Cp932ToUtf8(ticker.DayLabel()), "今日");
-    ticker.ApplyMode(TickerState::Off, At(1998, 1, 1));
+    ticker.ApplyMode(TickerState::kOff, At(1998, 1, 1));
     EXPECT_FALSE(ticker.IsLineShown());
     EXPECT_FALSE(ticker.IsShowingDate(1, 1));
 }
 
 TEST_F(TickerStateTest, SuspendedTickerContinuesWhereItStopped) {
-    ticker.ApplyMode(TickerState::Today, At(1998, 1, 1));
+    ticker.ApplyMode(TickerState::kToday, At(1998, 1, 1));
     ticker.Tick(kLine);
     ticker.Tick(kLine);
-    const int offset = ticker.GetOffset();
+    const int offset = ticker.Offset();
     ticker.Suspend();
     EXPECT_FALSE(ticker.IsLineShown());
     EXPECT_FALSE(ticker.WantsTimer());
     EXPECT_FALSE(ticker.Tick(kLine));
     ticker.Resume();
     EXPECT_TRUE(ticker.WantsTimer());
-    EXPECT_EQ(ticker.GetOffset(), offset);
+    EXPECT_EQ(ticker.Offset(), offset);
     ticker.Suspend();
-    ticker.ApplyMode(TickerState::Off, At(1998, 1, 1));
-    ticker.ApplyMode(TickerState::Today, At(1998, 1, 1));
+    ticker.ApplyMode(TickerState::kOff, At(1998, 1, 1));
+    ticker.ApplyMode(TickerState::kToday, At(1998, 1, 1));
     EXPECT_TRUE(ticker.IsLineShown()) << "turning on shows the line again";
 }
 
 TEST_F(TickerStateTest, IsShowingDateFollowsTheTargetDay) {
-    ticker.ApplyMode(TickerState::Tomorrow, At(1997, 12, 31));
+    ticker.ApplyMode(TickerState::kTomorrow, At(1997, 12, 31));
     EXPECT_TRUE(ticker.IsShowingDate(1, 1));
     EXPECT_FALSE(ticker.IsShowingDate(12, 31));
 }
 
 TEST_F(TickerStateTest, NothingHappensBeforeActivation) {
     TickerState inactive;
-    inactive.ApplyMode(TickerState::Today, At(1998, 1, 1));
-    EXPECT_EQ(inactive.GetMode(), TickerState::Off);
+    inactive.ApplyMode(TickerState::kToday, At(1998, 1, 1));
+    EXPECT_EQ(inactive.Mode(), TickerState::kOff);
     EXPECT_FALSE(inactive.IsLineShown());
     EXPECT_FALSE(inactive.IsShowingDate(1, 1));
 }
@@ -187,10 +187,10 @@ TEST_F(TickerStateTest, WithoutFilesOnlyBirthdaysCanRun) {
     AddPerson(1960, 1, 2);
     TickerState::Sources sources = At(1998, 1, 1);
     sources.files = nullptr;
-    ticker.ApplyMode(TickerState::Today, sources);
-    EXPECT_EQ(ticker.GetItem(), TickerState::Birthdays);
-    EXPECT_FALSE(ticker.GetSlot(TickerState::Anniversary).present);
-    EXPECT_FALSE(ticker.GetSlot(TickerState::Encyclopedia).present);
+    ticker.ApplyMode(TickerState::kToday, sources);
+    EXPECT_EQ(ticker.Item(), TickerState::kBirthdays);
+    EXPECT_FALSE(ticker.Slot(TickerState::kAnniversary).present);
+    EXPECT_FALSE(ticker.Slot(TickerState::kEncyclopedia).present);
 }
 
 } // namespace

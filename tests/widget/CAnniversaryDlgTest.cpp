@@ -61,7 +61,7 @@ protected:
 
     test::TempDir dir;
     test::RecordingSink sink;
-    CAnnivFiles files{dir.path().string()};
+    CAnnivFiles files{dir.Path().string()};
     std::vector<std::pair<int, int>> told;
 };
 

@@ -28,7 +28,7 @@ protected:
     TickerBarTest() {
         std::filesystem::copy_file(KOYO_PUBLIC_365_PATH, dir.File(kEncyclopediaFileName));
         files.OpenFiles();
-        options.m_nType = TickerState::Tomorrow;
+        options.m_nType = TickerState::kTomorrow;
         options.m_bIsUser = options.m_bIsPublic = options.m_bIsBirth = 1;
         options.m_nBirthDays = 7;
         frame.resize(600, 400);
@@ -58,8 +58,8 @@ protected:
     test::TempDir dir;
     test::RecordingSink sink;
     FileSettingsStore settings{dir.File("settings.ini")};
-    COptionData options{settings, dir.path().string()};
-    CAnnivFiles files{dir.path().string()};
+    COptionData options{settings, dir.Path().string()};
+    CAnnivFiles files{dir.Path().string()};
     DiaryDate shown{2026, 12, 31};
     CMainFrame frame{settings};
 };
@@ -87,7 +87,7 @@ TEST_F(TickerBarTest, ABirthdayThreeDaysAheadRunsFirst) {
 }
 
 TEST_F(TickerBarTest, TheDayPaneCyclesAndStoresTheChoiceAtOnce) {
-    options.m_nType = TickerState::Off;
+    options.m_nType = TickerState::kOff;
     Start();
     EXPECT_FALSE(bar()->Line()->isVisible());
     EXPECT_EQ(Pane(1), QStringLiteral("なし"));
@@ -111,7 +111,7 @@ TEST_F(TickerBarTest, AMenuPromptHidesTheStripWhichContinuesWhereItStopped) {
     Start();
     bar()->OnTimer();
     bar()->OnTimer();
-    const int offset = bar()->State().GetOffset();
+    const int offset = bar()->State().Offset();
     ASSERT_GT(offset, 0);
     frame.statusBar()->showMessage(QStringLiteral("記念日／今日はどんな日事典を表示"));
     EXPECT_FALSE(bar()->Line()->isVisible());
@@ -120,7 +120,7 @@ TEST_F(TickerBarTest, AMenuPromptHidesTheStripWhichContinuesWhereItStopped) {
     frame.statusBar()->clearMessage();
     EXPECT_TRUE(bar()->Line()->isVisible());
     EXPECT_TRUE(bar()->IsTimerRunning());
-    EXPECT_EQ(bar()->State().GetOffset(), offset);
+    EXPECT_EQ(bar()->State().Offset(), offset);
 }
 
 TEST_F(TickerBarTest, NoTimerWhileTheStripCannotBeSeen) {
@@ -140,9 +140,9 @@ TEST_F(TickerBarTest, AnEditedNoteOfTheShownDayRestartsTheTicker) {
     Start();
     bar()->OnTimer();
     bar()->OnAnniversaryChanged(12, 31);
-    EXPECT_GT(bar()->State().GetOffset(), 0) << "another day: nothing changes";
+    EXPECT_GT(bar()->State().Offset(), 0) << "another day: nothing changes";
     bar()->OnAnniversaryChanged(1, 1);
-    EXPECT_EQ(bar()->State().GetOffset(), 0);
+    EXPECT_EQ(bar()->State().Offset(), 0);
 }
 
 } // namespace

@@ -141,12 +141,8 @@ void CDayView::ShowRecord(const CDiaryEntry& rec) {
     m_stHoliday->setGeometry(ToQRect(labels.holiday));
 
     m_stYear->setText(QString::number(rec.year));
-    char week[8] = {};
-    if (m_options.m_bIsWeekJapan != 0)
-        GetWeekdayKanjiParen(week, rec.weekday);
-    else
-        GetWeekdayName(week, rec.weekday);
-    m_stWeek->setText(ToQString(week));
+    m_stWeek->setText(ToQString(m_options.m_bIsWeekJapan != 0 ? GetWeekdayKanjiParen(rec.weekday)
+                                                              : GetWeekdayName(rec.weekday)));
     m_stHoliday->setText(holiday ? ToQString(holidayName) : QString());
     ApplyLabelColours(rec);
 

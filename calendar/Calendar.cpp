@@ -2,22 +2,19 @@
 
 #include "calendar/DateTime.h"
 
-#include <cstring>
 
 namespace koyo {
 namespace {
 
 // CP932 bytes of 日 月 火 水 木 金 土, Sunday first.
-constexpr const char* kKanji[7] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
-                                   "\x96\xD8", "\x8B\xE0", "\x93\x79"};
-constexpr const char* kEnglish[7] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
+constexpr std::string_view kKanji[7] = {"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
+                                        "\x96\xD8", "\x8B\xE0", "\x93\x79"};
+constexpr std::string_view kKanjiParen[7] = {"(\x93\xFA)", "(\x8C\x8E)", "(\x89\xCE)",
+                                             "(\x90\x85)", "(\x96\xD8)", "(\x8B\xE0)",
+                                             "(\x93\x79)"};
+constexpr std::string_view kEnglish[7] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
 bool InWeek(std::uint8_t weekday) { return weekday >= 1 && weekday <= 7; }
-
-char* Copy(char* buffer, const char* text) {
-    std::strcpy(buffer, text);
-    return buffer;
-}
 
 } // namespace
 
@@ -94,22 +91,16 @@ void GetAge(const DateTime& birth, const DateTime& reference, int& years, int& m
         months -= 1;
 }
 
-char* GetWeekdayName(char* buffer, std::uint8_t weekday) {
-    return Copy(buffer, InWeek(weekday) ? kEnglish[weekday - 1] : "---");
+std::string_view GetWeekdayName(std::uint8_t weekday) {
+    return InWeek(weekday) ? kEnglish[weekday - 1] : "---";
 }
 
-char* GetWeekdayKanji(char* buffer, std::uint8_t weekday) {
-    return Copy(buffer, InWeek(weekday) ? kKanji[weekday - 1] : "--");
+std::string_view GetWeekdayKanji(std::uint8_t weekday) {
+    return InWeek(weekday) ? kKanji[weekday - 1] : "--";
 }
 
-char* GetWeekdayKanjiParen(char* buffer, std::uint8_t weekday) {
-    if (!InWeek(weekday))
-        return Copy(buffer, "----");
-    buffer[0] = '(';
-    std::memcpy(buffer + 1, kKanji[weekday - 1], 2);
-    buffer[3] = ')';
-    buffer[4] = '\0';
-    return buffer;
+std::string_view GetWeekdayKanjiParen(std::uint8_t weekday) {
+    return InWeek(weekday) ? kKanjiParen[weekday - 1] : "----";
 }
 
 } // namespace koyo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace koyo {
 
@@ -28,10 +29,10 @@ void GetMonthDay(DaySlot slot, std::uint8_t& month, std::uint8_t& day);
 // only the dates' year, month and day are used.
 void GetAge(const DateTime& birth, const DateTime& reference, int& years, int& months);
 
-// The weekday's name into a buffer of at least 5 bytes, with a placeholder of
-// the same width for 0 and any value outside 1..7. The kanji names are CP932.
-char* GetWeekdayName(char* buffer, std::uint8_t weekday);       // "SUN" .. "SAT", "---"
-char* GetWeekdayKanji(char* buffer, std::uint8_t weekday);      // "日" .. "土", "--"
-char* GetWeekdayKanjiParen(char* buffer, std::uint8_t weekday); // "(日)" .. "(土)", "----"
+// The weekday's name, with a placeholder of the same width for 0 and any
+// value outside 1..7. The kanji names are CP932.
+std::string_view GetWeekdayName(std::uint8_t weekday);       // "SUN" .. "SAT", "---"
+std::string_view GetWeekdayKanji(std::uint8_t weekday);      // "日" .. "土", "--"
+std::string_view GetWeekdayKanjiParen(std::uint8_t weekday); // "(日)" .. "(土)", "----"
 
 } // namespace koyo

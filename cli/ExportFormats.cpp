@@ -19,14 +19,10 @@ std::string DateText(const DayRecord& d) {
 
 // "(日)" .. "(土)", or the placeholder "----", as the entry list shows it.
 std::string WeekdayParen(std::uint8_t weekday) {
-    char buffer[8];
-    return Cp932ToUtf8(GetWeekdayKanjiParen(buffer, weekday));
+    return Cp932ToUtf8(GetWeekdayKanjiParen(weekday));
 }
 
-std::string WeekdayKanji(std::uint8_t weekday) {
-    char buffer[8];
-    return Cp932ToUtf8(GetWeekdayKanji(buffer, weekday));
-}
+std::string WeekdayKanji(std::uint8_t weekday) { return Cp932ToUtf8(GetWeekdayKanji(weekday)); }
 
 // The text with LF line ends and a line end after its last line.
 void WriteLines(std::string_view text, std::ostream& out) {

@@ -43,14 +43,10 @@ int InfoCommand(const std::vector<std::string>& args, std::istream&, std::ostrea
         return UsageError(err);
     const std::string& path = parsed.positional[0];
     // Anniversary files share the container, so their header is shown too.
-    std::uint16_t version = 0;
-    int passwordFlag = 0, lineKeyFlag = 0;
-    std::string password;
-    const std::uint16_t kind =
-        CDiaryFile::ProbeFile(path, version, passwordFlag, lineKeyFlag, password);
-    if (kind == 0)
+    const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
+    if (!probed)
         return kExitFailure; // reported by the store
-    CDiaryFile store(kind);
+    CDiaryFile store(probed->kind);
     if (!store.Open(path, true))
         return kExitFailure;
     WriteInfo(store, store.file.Length(), out);

@@ -153,16 +153,11 @@ bool CKoyoDoc::SaveDiary(const std::string& path, bool force) {
 }
 
 bool CKoyoDoc::CheckBeforeOpen(const std::string& path) {
-    std::uint16_t version = 0;
-    int passwordFlag = 0;
-    int lineKeyFlag = 0;
-    std::string password;
-    const std::uint16_t kind =
-        CDiaryFile::ProbeFile(path, version, passwordFlag, lineKeyFlag, password);
-    if (kind == 0)
+    const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
+    if (!probed)
         return false; // reported by the store
-    if (kind == KIND_ANNIV) {
-        ShowMessage(version == 0 ? ids::OldAnnivAsDiary : ids::AnnivAsDiary, path);
+    if (probed->kind == KIND_ANNIV) {
+        ShowMessage(probed->version == 0 ? ids::OldAnnivAsDiary : ids::AnnivAsDiary, path);
         return false;
     }
     // No password is asked for yet. The setting that skips the question once

@@ -29,22 +29,14 @@ void Report(const std::string& name, const FileError& error, bool saving, unsign
 }
 
 // The old text formats: "百葉記KOYO <major>.<minor>" on the first line.
-std::uint16_t ProbeOldDiaryText(const std::string& path, const std::string& text,
-                                std::uint16_t& version, bool& recognised) {
-    recognised = false;
+// The format version of such a text; nullopt for any other text.
+std::optional<std::uint16_t> OldDiaryVersion(const std::string& text) {
     std::vector<char> word(text.size() + 1);
     int major = 0, minor = 0;
     if (std::sscanf(text.c_str(), "%s %d.%d", word.data(), &major, &minor) != 3 ||
         word.data() != Utf8ToCp932("百葉記KOYO"))
-        return 0;
-    recognised = true;
-    version = static_cast<std::uint16_t>(major * 256 + minor);
-    if (version == 0x0100)
-        return KIND_DIARY;
-    // Version 1.1 keeps its password on the second line; until that line can be
-    // decoded, such files are not taken.
-    ShowMessage(ids::NotKoyoFile, path);
-    return 0;
+        return std::nullopt;
+    return static_cast<std::uint16_t>(major * 256 + minor);
 }
 
 bool IsAnniversaryText(const std::string& text) {
@@ -101,8 +93,7 @@ bool CDiaryFile::Create() {
     return WriteHeader(false);
 }
 
-std::uint16_t CDiaryFile::ProbeFile(const std::string& path, std::uint16_t& version,
-                                    int& passwordFlag, int& lineKeyFlag, std::string& password) {
+std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
     File probe;
     std::string bytes(kHeaderSize, '\0');
     std::size_t n = 0;
@@ -110,22 +101,19 @@ std::uint16_t CDiaryFile::ProbeFile(const std::string& path, std::uint16_t& vers
         probe.Open(path, OpenMode::Read, ShareMode::DenyWrite);
     } catch (const FileError& error) {
         Report(path, error, false, ids::FailedToOpenDoc);
-        return 0;
+        return std::nullopt;
     }
     try {
         n = probe.Read(bytes.data(), kHeaderSize);
     } catch (const FileError& error) {
         Report(path, error, false, ids::FailedToRead);
-        return 0;
+        return std::nullopt;
     }
     probe.Close();
     bytes.resize(n);
-    passwordFlag = 0;
-    lineKeyFlag = 0;
-    password.clear();
     if (n <= 6) {
         ShowMessage(ids::NotKoyoFile, path);
-        return 0;
+        return std::nullopt;
     }
     const auto* raw = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::uint16_t first = le::GetU16(raw);
@@ -134,39 +122,36 @@ std::uint16_t CDiaryFile::ProbeFile(const std::string& path, std::uint16_t& vers
         HeaderImage image;
         std::copy(raw, raw + kHeaderSize, image.begin());
         DiaryHeader h = DiaryHeader::FromImage(image);
-        version = h.formatVersion;
-        passwordFlag = h.passwordSet;
-        if (h.passwordSet != 0) {
+        FileProbe probed{first, h.formatVersion, h.passwordSet != 0, {}};
+        if (probed.hasPassword) {
             auto end = std::find(h.password.begin(), h.password.end(), 0);
-            password.assign(h.password.begin(), end);
+            probed.password.assign(h.password.begin(), end);
         }
-        return first;
+        return probed;
     }
-    bool oldDiary = false;
-    if (n >= 19) {
-        std::uint16_t k = ProbeOldDiaryText(path, bytes, version, oldDiary);
-        if (oldDiary)
-            return k;
+    if (const std::optional<std::uint16_t> old = n >= 19 ? OldDiaryVersion(bytes) : std::nullopt) {
+        if (*old == 0x0100)
+            return FileProbe{KIND_DIARY, *old};
+        // Version 1.1 keeps its password on the second line; until that line
+        // can be decoded, such files are not taken.
+        ShowMessage(ids::NotKoyoFile, path);
+        return std::nullopt;
     }
-    if (n >= 8 && IsAnniversaryText(bytes)) {
-        version = 0;
-        return KIND_ANNIV;
-    }
+    if (n >= 8 && IsAnniversaryText(bytes))
+        return FileProbe{KIND_ANNIV, 0};
     ShowMessage(ids::NotKoyoFile, path);
-    return 0;
+    return std::nullopt;
 }
 
 bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
-    std::uint16_t version = 0;
-    int passwordFlag = 0, lineKeyFlag = 0;
-    std::string password;
-    std::uint16_t k = ProbeFile(openPath, version, passwordFlag, lineKeyFlag, password);
-    if (k == 0)
+    const std::optional<FileProbe> probed = ProbeFile(openPath);
+    if (!probed)
         return false;
-    if (k != kind) {
-        ShowMessage(k == KIND_ANNIV ? ids::AnnivAsDiary : ids::DiaryAsAnniv, openPath);
+    if (probed->kind != kind) {
+        ShowMessage(probed->kind == KIND_ANNIV ? ids::AnnivAsDiary : ids::DiaryAsAnniv, openPath);
         return false;
     }
+    const std::uint16_t version = probed->version;
     if (version == 0 || version == 0x0100 || version == 0x0101) {
         // The old text formats are not converted yet.
         ShowMessage(ids::NotKoyoFile, openPath);

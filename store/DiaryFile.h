@@ -19,6 +19,16 @@ namespace koyo {
 class FileError;
 class TextWindow;
 
+// What a look at the start of a file tells: its kind (KIND_DIARY or
+// KIND_ANNIV), its format version (0 for the old anniversary text) and, for
+// a diary with a password, that password as stored.
+struct FileProbe {
+    std::uint16_t kind = 0;
+    std::uint16_t version = 0;
+    bool hasPassword = false;
+    std::string password;
+};
+
 // A container file: a 4096-byte header and numbered 1024-byte blocks. While
 // open, every change goes to a working copy in the temporary folder; Save
 // puts the working copy in place of the file.
@@ -36,10 +46,9 @@ public:
     bool Create();
     bool Open(const std::string& path, bool readOnly);
     bool Save(const std::string& path, bool keepPrevious, bool force);
-    // The kind of the file (KIND_DIARY or KIND_ANNIV), or 0 when it cannot be
-    // used (a message has been shown).
-    static std::uint16_t ProbeFile(const std::string& path, std::uint16_t& version,
-                                   int& passwordFlag, int& lineKeyFlag, std::string& password);
+    // What the file is, or nullopt when it cannot be used (a message has
+    // been shown).
+    static std::optional<FileProbe> ProbeFile(const std::string& path);
     bool Load();
     // Block 0 is the header (4096 bytes); a buffer too small for the block
     // is never overrun: nothing is read and 0 returned.

@@ -93,19 +93,18 @@ TEST(Calendar, Ages) {
 }
 
 TEST(Calendar, WeekdayNamesAndPlaceholders) {
-    char buffer[8];
-    EXPECT_STREQ(GetWeekdayName(buffer, 1), "SUN");
-    EXPECT_STREQ(GetWeekdayKanji(buffer, 1), "\x93\xFA");
-    EXPECT_STREQ(GetWeekdayKanjiParen(buffer, 1), "(\x93\xFA)");
-    EXPECT_STREQ(GetWeekdayKanjiParen(buffer, 7), "(\x93\x79)");
+    EXPECT_EQ(GetWeekdayName(1), "SUN");
+    EXPECT_EQ(GetWeekdayKanji(1), "\x93\xFA");
+    EXPECT_EQ(GetWeekdayKanjiParen(1), "(\x93\xFA)");
+    EXPECT_EQ(GetWeekdayKanjiParen(7), "(\x93\x79)");
     for (std::uint8_t weekday : {0, 8, 255}) {
-        EXPECT_STREQ(GetWeekdayName(buffer, weekday), "---");
-        EXPECT_STREQ(GetWeekdayKanji(buffer, weekday), "--");
-        EXPECT_STREQ(GetWeekdayKanjiParen(buffer, weekday), "----");
+        EXPECT_EQ(GetWeekdayName(weekday), "---");
+        EXPECT_EQ(GetWeekdayKanji(weekday), "--");
+        EXPECT_EQ(GetWeekdayKanjiParen(weekday), "----");
     }
     for (std::uint8_t weekday = 1; weekday <= 7; ++weekday) {
-        EXPECT_EQ(std::strlen(GetWeekdayName(buffer, weekday)), 3u);
-        EXPECT_EQ(std::strlen(GetWeekdayKanji(buffer, weekday)), 2u);
-        EXPECT_EQ(std::strlen(GetWeekdayKanjiParen(buffer, weekday)), 4u);
+        EXPECT_EQ(GetWeekdayName(weekday).size(), 3u);
+        EXPECT_EQ(GetWeekdayKanji(weekday).size(), 2u);
+        EXPECT_EQ(GetWeekdayKanjiParen(weekday).size(), 4u);
     }
 }

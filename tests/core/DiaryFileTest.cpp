@@ -38,9 +38,9 @@ protected:
     }
 
     std::uint16_t Probe(const std::string& path, std::uint16_t& version) {
-        int passwordFlag = -1, lineKey = -1;
-        std::string password;
-        return CDiaryFile::ProbeFile(path, version, passwordFlag, lineKey, password);
+        const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
+        version = probed ? probed->version : version;
+        return probed ? probed->kind : 0;
     }
 };
 

@@ -7,6 +7,8 @@
 #include "app/CEntryEdit.h"
 #include "app/CJumpDlg.h"
 #include "app/CMainFrame.h"
+#include "app/CPrintRangeDlg.h"
+#include "app/PrintJob.h"
 #include "app/CTickerBar.h"
 #include "app/CommandTable.h"
 #include "document/DiaryTemplate.h"
@@ -33,6 +35,7 @@
 #include <QSessionManager>
 
 #include <clocale>
+#include <filesystem>
 
 namespace koyo {
 namespace {
@@ -216,6 +219,10 @@ bool CKoyoApp::OnCommand(unsigned id) {
     case cmd::AppExit:
         m_frame->close();
         return true;
+    case cmd::FilePrint:
+    case cmd::ExportPdf:
+        OnPrint(id == cmd::ExportPdf);
+        return true;
     default:
         return m_sdi->OnCommand(id);
     }
@@ -226,6 +233,10 @@ bool CKoyoApp::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::AppAbout:
     case cmd::AppExit:
         state.enabled = true;
+        return true;
+    case cmd::FilePrint:
+    case cmd::ExportPdf:
+        state.enabled = m_pDoc && m_pDoc->store && m_pDoc->store->isOpen;
         return true;
     case cmd::BackupSettings:
         state.enabled = false; // the options sheet is not built yet
@@ -242,6 +253,31 @@ void CKoyoApp::OnAppAbout() {
                        "<p>同じ月日の３年分を一度に見られる日記です。</p>"
                        "<p>日記は、あなたのコンピュータの中だけに保存されます。</p>")
             .arg(QString::fromLatin1(kProgramVersion)));
+}
+
+// Prints the page shown or the written days of a range, to a printer or to
+// a PDF file. The text being typed is stored first, so it is printed too.
+void CKoyoApp::OnPrint(bool toPdf) {
+    m_pDoc->CommitEdit();
+    const DiaryDate shown{m_pDoc->year, m_pDoc->month, m_pDoc->day};
+    const std::optional<PrintRequest> request = CPrintRangeDlg::Ask(m_frame.get(), shown);
+    if (!request)
+        return;
+    const PrintJob job(*m_pDoc->store, *m_pOptions, *m_resources,
+                       QString::fromStdString(m_pDoc->GetTitle()));
+    const std::vector<PrintedDay> days = job.Days(*request, shown);
+    if (days.empty()) {
+        ShowMessage(ids::NothingToPrint);
+        return;
+    }
+    if (!toPdf) {
+        job.Preview(m_frame.get(), days);
+        return;
+    }
+    FileDialogRequest ask{"PDF に書き出し", {"PDF ファイル (*.pdf)"},
+                          std::filesystem::path(m_pDoc->GetTitle()).stem().string() + ".pdf", "pdf"};
+    if (const std::optional<std::string> path = m_fileDialogs.AskSavePath(ask))
+        job.WritePdf(QString::fromStdString(*path), days);
 }
 
 void CKoyoApp::UpdateAllViews(unsigned hint) {

@@ -89,6 +89,7 @@ private:
     void OpenAnnivFiles();
     void StartTicker();
     void OnAppAbout();
+    void OnPrint(bool toPdf);
 
     SettingsStore& m_settings;
     QtMessageSink m_messageSink;

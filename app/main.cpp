@@ -1,4 +1,5 @@
 #include "app/CKoyoApp.h"
+#include "app/PdfExportMode.h"
 #include "qtframework/QSettingsStore.h"
 #include "qtframework/SingleInstance.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char* argv[]) {
     if (qtTexts.load(QStringLiteral("qtbase_ja"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    if (arguments.value(0) == QStringLiteral("--export-pdf"))
+        return koyo::RunPdfExport(arguments.mid(1));
 
     koyo::SingleInstance instance;
     if (instance.HandOver(arguments.value(0)))

@@ -1,5 +1,7 @@
 #include "cli/CliArgs.h"
 
+#include <cstdio>
+
 #include "calendar/Calendar.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
@@ -95,6 +97,12 @@ std::optional<std::uint8_t> ParseMark(std::string_view text) {
     return static_cast<std::uint8_t>(*mark);
 }
 
+std::string IsoDate(unsigned year, unsigned month, unsigned day) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02u", year, month, day);
+    return buffer;
+}
+
 void PrintUsage(std::ostream& out) {
     out << "usage:\n"
            "  koyo-cli new FILE\n"
@@ -103,6 +111,7 @@ void PrintUsage(std::ostream& out) {
            "  koyo-cli show FILE YYYY-MM-DD\n"
            "  koyo-cli info FILE\n"
            "  koyo-cli export FILE --format json|markdown|text\n"
+           "  koyo-cli export FILE --format pdf --from YYYY-MM-DD --to YYYY-MM-DD -o OUT.pdf\n"
            "  koyo-cli holidays YEAR [--options FILE]\n"
            "  koyo-cli backup FILE FOLDER [--keep N]\n"
            "  koyo-cli --version\n"

@@ -39,6 +39,8 @@ bool SplitArgs(const std::vector<std::string>& args, std::initializer_list<std::
 // A date "YYYY-MM-DD" (month and day may have one digit) that exists and lies
 // in 1900-01-01..3000-12-31. Otherwise message 61738 names the text as given.
 std::optional<DiaryDate> ParseDate(std::string_view text);
+// The date as "YYYY-MM-DD", the form ParseDate reads.
+std::string IsoDate(unsigned year, unsigned month, unsigned day);
 
 // A weather or feeling mark 0..12. Otherwise message 61714 gives the range.
 std::optional<std::uint8_t> ParseMark(std::string_view text);

@@ -3,6 +3,7 @@
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
 #include "cli/ExportFormats.h"
+#include "cli/PdfExport.h"
 
 #include <ostream>
 
@@ -28,14 +29,44 @@ bool StreamWrittenDays(CDiaryFile& store, DayStream& stream) {
     return all;
 }
 
+// "-o FILE" is the usual short form of "--output FILE".
+std::vector<std::string> WithLongOutputOption(std::vector<std::string> args) {
+    for (std::string& word : args) {
+        if (word == "--")
+            break;
+        if (word == "-o")
+            word = "--output";
+    }
+    return args;
+}
+
+// --format pdf --from DATE --to DATE -o OUT.pdf
+int ExportPdfCommand(const ParsedArgs& parsed, std::ostream& err) {
+    const std::string* from = parsed.Option("from");
+    const std::string* to = parsed.Option("to");
+    const std::string* output = parsed.Option("output");
+    if (!from || !to || !output)
+        return UsageError(err);
+    const auto first = ParseDate(*from);
+    const auto last = ParseDate(*to);
+    if (!first || !last)
+        return kExitFailure;
+    return ExportPdf(parsed.positional[0], *first, *last, *output, err);
+}
+
 } // namespace
 
 int ExportCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out,
                   std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(args, {"format"}, parsed) || parsed.positional.size() != 1)
+    if (!SplitArgs(WithLongOutputOption(args), {"format", "from", "to", "output"}, parsed) ||
+        parsed.positional.size() != 1)
         return UsageError(err);
     const std::string* name = parsed.Option("format");
+    if (name && *name == "pdf")
+        return ExportPdfCommand(parsed, err);
+    if (parsed.Option("from") || parsed.Option("to") || parsed.Option("output"))
+        return UsageError(err);
     const auto format = name ? ExportFormatNamed(*name) : std::nullopt;
     if (!format)
         return UsageError(err);

@@ -1,5 +1,7 @@
 #include "cli/ExportFormats.h"
 
+#include "cli/CliArgs.h"
+
 #include "calendar/Calendar.h"
 #include "text/BackslashEscape.h"
 #include "text/Cp932.h"
@@ -10,12 +12,7 @@
 namespace koyo::cli {
 namespace {
 
-std::string DateText(const DayRecord& d) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02u", unsigned{d.year}, unsigned{d.month},
-                  unsigned{d.day});
-    return buffer;
-}
+std::string DateText(const DayRecord& d) { return IsoDate(d.year, d.month, d.day); }
 
 // "(日)" .. "(土)", or the placeholder "----", as the entry list shows it.
 std::string WeekdayParen(std::uint8_t weekday) {

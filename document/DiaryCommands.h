@@ -10,6 +10,7 @@ namespace koyo::cmd {
 inline constexpr unsigned Password = 61205;
 inline constexpr unsigned BackupSettings = 32842;
 inline constexpr unsigned ForcedBackup = 32843;
+inline constexpr unsigned ExportPdf = 32850;
 inline constexpr unsigned SaveAndQuit = 32790;
 inline constexpr unsigned Options = 102;
 inline constexpr unsigned Jump = 61208;

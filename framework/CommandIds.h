@@ -9,6 +9,7 @@ inline constexpr unsigned FileNew = 57600;
 inline constexpr unsigned FileOpen = 57601;
 inline constexpr unsigned FileSave = 57603;
 inline constexpr unsigned FileSaveAs = 57604;
+inline constexpr unsigned FilePrint = 57607;
 inline constexpr unsigned RecentFile1 = 57616; // .. 57619
 inline constexpr unsigned RecentFile4 = 57619;
 inline constexpr unsigned AppExit = 57665;

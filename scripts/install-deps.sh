@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   locales xvfb xauth
-  dpkg-dev appstream desktop-file-utils groff-base
+  dpkg-dev appstream desktop-file-utils groff-base poppler-utils
 )
 
 missing=()

@@ -34,6 +34,9 @@ constexpr StringEntry kDiaryTable[] = {
     {ids::BackupDriveRequired, "バックアップ先ドライブを入力してください。"},
     {ids::ExitWithoutSave, "ファイルの保存またはバックアップが終了しませんでしたが、\n百葉記を終了しますか？"},
     {ids::BackupMismatch, "バックアップ %1 を読み直して日記と比べたところ、内容が一致しませんでした。\nこのバックアップは使わないでください。"},
+    {ids::PrintRangeReversed, "終了日が開始日より前になっています。"},
+    {ids::NothingToPrint, "この期間に書いた日はありません。"},
+    {ids::PdfNotWritten, "%1 に PDF を書き出せませんでした。"},
     {ids::EntryTooLong, "1 日に書けるのは 33440 バイトまでです。入りきらないので入れませんでした。"},
 };
 

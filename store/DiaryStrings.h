@@ -31,6 +31,9 @@ inline constexpr unsigned BackupFolderReadOnly = 61772;
 inline constexpr unsigned BackupDriveRequired = 61773;
 inline constexpr unsigned ExitWithoutSave = 61774;
 inline constexpr unsigned BackupMismatch = 61900;
+inline constexpr unsigned PrintRangeReversed = 61901;
+inline constexpr unsigned NothingToPrint = 61902;
+inline constexpr unsigned PdfNotWritten = 61903;
 inline constexpr unsigned EntryTooLong = 62100;
 
 } // namespace koyo::ids

@@ -95,7 +95,8 @@ TEST_F(FrameworkWidgetTest, MenuBarHoldsTheMainMenu) {
     ASSERT_EQ(menus.size(), 6u);
     EXPECT_EQ(VisibleTexts(menus[0]),
               (Texts{"新規作成(&N)\tCtrl+N", "開く(&O)...\tCtrl+O", "上書き保存(&S)\tCtrl+S",
-                     "名前を付けて保存(&A)...", "", "パスワード設定(&P)...", "",
+                     "名前を付けて保存(&A)...", "", "印刷(&R)...\tCtrl+P", "PDF に書き出し(&D)...",
+                     "", "パスワード設定(&P)...", "",
                      "バックアップ設定(&B)...", "強制バックアップ実行(&F)", "", "最新のファイル", "",
                      "保存して終了(&Q)\tCtrl+Q", "百葉記の終了(&X)"}));
     EXPECT_EQ(VisibleTexts(menus[1]),
@@ -133,7 +134,7 @@ TEST_F(FrameworkWidgetTest, RecentDiariesReplaceThePlaceholder) {
     target.states.clear();
     emit file->aboutToShow();
     const Texts texts = VisibleTexts(file);
-    const Texts middle(texts.begin() + 9, texts.end() - 2);
+    const Texts middle(texts.begin() + 12, texts.end() - 2);
     EXPECT_EQ(middle, (Texts{"", "&1 /d/b.DYR", "&2 /d/a.DYR", ""}));
     EXPECT_TRUE(placeholder->isEnabled());
     EXPECT_EQ(placeholder->statusTip(), "指定のﾌｧｲﾙを開く");

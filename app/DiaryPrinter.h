@@ -1,0 +1,31 @@
+#pragma once
+
+#include "features/PrintedDays.h"
+
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace koyo {
+
+class SharedResources;
+
+// Lays days out on A4 portrait pages, as a person would keep them: for each
+// day its date, weekday and holiday, the weather and feeling marks with their
+// names and the text wrapped to the page, continued on the next page where it
+// is long; the diary's title and "page / pages" in every footer.
+class DiaryPrinter {
+public:
+    explicit DiaryPrinter(const SharedResources& resources) : m_resources(resources) {}
+
+    // Prints on the device (a printer or a PDF writer); the number of pages.
+    int Print(QPagedPaintDevice& device, const std::vector<PrintedDay>& days,
+              const QString& title) const;
+
+private:
+    const SharedResources& m_resources;
+};
+
+} // namespace koyo

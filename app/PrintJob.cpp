@@ -1,0 +1,45 @@
+#include "app/PrintJob.h"
+
+#include "app/DiaryPrinter.h"
+#include "framework/Messages.h"
+#include "store/DiaryStrings.h"
+
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace koyo {
+
+PrintJob::PrintJob(CDiaryFile& store, const OptionLists& lists, const SharedResources& resources,
+                   QString title)
+    : m_store(store), m_lists(lists), m_resources(resources), m_title(std::move(title)) {}
+
+std::vector<PrintedDay> PrintJob::Days(const PrintRequest& request, const DiaryDate& shown) const {
+    return request.wholePage ? MultiYearPageDays(m_store, m_lists, shown, 3)
+                             : WrittenDaysBetween(m_store, m_lists, request.from, request.to);
+}
+
+bool PrintJob::WritePdf(const QString& path, const std::vector<PrintedDay>& days) const {
+    {
+        QPdfWriter writer(path);
+        writer.setTitle(m_title);
+        writer.setCreator(QStringLiteral("百葉記 KOYO"));
+        writer.setResolution(300);
+        if (DiaryPrinter(m_resources).Print(writer, days, m_title) > 0)
+            return true;
+    }
+    ShowMessage(ids::PdfNotWritten, path.toStdString());
+    return false;
+}
+
+void PrintJob::Preview(QWidget* parent, const std::vector<PrintedDay>& days) const {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_title);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* target) { DiaryPrinter(m_resources).Print(*target, days, m_title); });
+    preview.exec();
+}
+
+} // namespace koyo

@@ -87,6 +87,18 @@ std::optional<DiaryDate> ParseDate(std::string_view text) {
     return date;
 }
 
+std::optional<DiaryDate> ParseMonthDay(std::string_view text) {
+    const auto dash = text.find('-');
+    const auto month = Number(text.substr(0, dash), 1, 2);
+    const auto day = dash == text.npos ? std::nullopt : Number(text.substr(dash + 1), 1, 2);
+    if (!month || !day || *month < 1 || *month > 12 || *day < 1 ||
+        *day > MonthLengths[*month - 1]) {
+        ShowMessage(ids::BadDate, text);
+        return std::nullopt;
+    }
+    return DiaryDate{0, static_cast<std::uint8_t>(*month), static_cast<std::uint8_t>(*day)};
+}
+
 std::optional<std::uint8_t> ParseMark(std::string_view text) {
     auto mark = Number(text, 1, 2);
     if (!mark || *mark > kMarkCount) {
@@ -113,6 +125,7 @@ void PrintUsage(std::ostream& out) {
            "  koyo-cli export FILE --format json|markdown|text\n"
            "  koyo-cli export FILE --format pdf --from YYYY-MM-DD --to YYYY-MM-DD -o OUT.pdf\n"
            "  koyo-cli holidays YEAR [--options FILE]\n"
+           "  koyo-cli day MM-DD [--encyclopedia FILE] [--anniversaries FILE]\n"
            "  koyo-cli backup FILE FOLDER [--keep N]\n"
            "  koyo-cli --version\n"
            "dates 1900-01-01 to 3000-12-31; marks 0 (none) to 12; texts in UTF-8\n";

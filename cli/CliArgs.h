@@ -42,6 +42,10 @@ std::optional<DiaryDate> ParseDate(std::string_view text);
 // The date as "YYYY-MM-DD", the form ParseDate reads.
 std::string IsoDate(unsigned year, unsigned month, unsigned day);
 
+// A month and day "MM-DD" (either may have one digit) of the year of 366
+// days, 29 February included. Otherwise message 61738 names the text as given.
+std::optional<DiaryDate> ParseMonthDay(std::string_view text);
+
 // A weather or feeling mark 0..12. Otherwise message 61714 gives the range.
 std::optional<std::uint8_t> ParseMark(std::string_view text);
 

@@ -21,7 +21,8 @@ std::string WeekdayParen(std::uint8_t weekday) {
 
 std::string WeekdayKanji(std::uint8_t weekday) { return Cp932ToUtf8(GetWeekdayKanji(weekday)); }
 
-// The text with LF line ends and a line end after its last line.
+} // namespace
+
 void WriteLines(std::string_view text, std::ostream& out) {
     if (text.empty())
         return;
@@ -30,8 +31,6 @@ void WriteLines(std::string_view text, std::ostream& out) {
     if (lines.back() != '\n')
         out << '\n';
 }
-
-} // namespace
 
 std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
     if (name == "json")

@@ -43,6 +43,8 @@ void WriteDays(ExportFormat format, const std::vector<DayRecord>& days, std::ost
 
 // A JSON string literal of UTF-8 text, quotes included.
 std::string JsonString(std::string_view utf8);
+// The text with LF line ends, ending in a line break; nothing for an empty text.
+void WriteLines(std::string_view text, std::ostream& out);
 // The text with every CR LF (and lone CR) as LF.
 std::string WithLfLineEnds(std::string_view text);
 

@@ -3,6 +3,7 @@
 
 #include "cli/BackupCommand.h"
 #include "cli/CliArgs.h"
+#include "cli/DayCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/HolidaysCommand.h"
 #include "cli/InfoCommand.h"
@@ -36,7 +37,7 @@ constexpr NamedCommand kCommands[] = {
     {"new", koyo::cli::NewCommand},       {"write", koyo::cli::WriteCommand},
     {"show", koyo::cli::ShowCommand},     {"info", koyo::cli::InfoCommand},
     {"export", koyo::cli::ExportCommand}, {"holidays", Holidays},
-    {"backup", koyo::cli::BackupCommand},
+    {"backup", koyo::cli::BackupCommand}, {"day", koyo::cli::DayCommand},
 };
 
 int Run(const std::vector<std::string>& words) {

@@ -81,12 +81,16 @@ CAnniversaryDlg::CAnniversaryDlg(CAnnivFiles& files, const DiaryDate& date, bool
 void CAnniversaryDlg::Show() {
     m_stMonth->setText(QString::number(m_month));
     m_stDay->setText(QString::number(m_day));
-    m_files.ShowDayTexts(*m_editAnniversary, *m_editEncyclopedia, m_month, m_day);
+    const CAnnivFiles::DayTexts texts = m_files.ShowDayTexts(m_month, m_day);
+    if (texts.anniversary)
+        m_editAnniversary->SetWindowText(*texts.anniversary);
+    if (texts.encyclopedia)
+        m_editEncyclopedia->SetWindowText(*texts.encyclopedia);
 }
 
 bool CAnniversaryDlg::SaveShown() {
-    return m_files.SaveAnniversaryText(*m_editAnniversary, m_editAnniversary->IsModifiedSinceLoad(),
-                                       m_month, m_day);
+    return m_files.SaveAnniversaryText(m_editAnniversary->GetWindowText(),
+                                       m_editAnniversary->IsModifiedSinceLoad(), m_month, m_day);
 }
 
 void CAnniversaryDlg::StepTo(DaySlot slot) {

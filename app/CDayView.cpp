@@ -128,8 +128,11 @@ void CDayView::OnUpdate(unsigned hint) {
     ShowRecord(*rec);
     // A text that could not be read whole is shown but takes no typing:
     // storing the edit would replace the stored text with what was read.
-    if (m_pDoc->store && !m_pDoc->store->ShowEntryText(rec, *m_edit))
-        m_edit->SetWritable(false);
+    if (const std::optional<EntryText> shown = m_pDoc->TextOf(rec)) {
+        m_edit->SetWindowText(shown->text);
+        if (!shown->whole)
+            m_edit->SetWritable(false);
+    }
 }
 
 void CDayView::ShowRecord(const CDiaryEntry& rec) {

@@ -196,7 +196,7 @@ void CTodayView::OnDraw(QPainter& painter) {
 
 bool CTodayView::CanWrite() const {
     const CDiaryEntry* rec = Record();
-    return m_pDoc && m_pDoc->store && rec && rec->writable;
+    return m_pDoc && m_pDoc->HasDiary() && rec && rec->writable;
 }
 
 void CTodayView::mousePressEvent(QMouseEvent* event) {

@@ -100,6 +100,12 @@ void CKoyoDoc::LoadEntries() {
             entries[k]->writable = false;
 }
 
+std::optional<EntryText> CKoyoDoc::TextOf(const CDiaryEntry* entry) const {
+    if (!store)
+        return std::nullopt;
+    return store->ShowEntryText(entry);
+}
+
 bool CKoyoDoc::CommitEdit() {
     CDiaryEntry* entry = entries[0].get();
     TextWindow* edit = m_host.TodayEdit();

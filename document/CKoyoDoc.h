@@ -46,6 +46,9 @@ public:
     // Stores the current year's text when the edit reports a change. False
     // when the text could not be stored (reported); the edit still holds it.
     bool CommitEdit();
+    bool HasDiary() const { return store != nullptr; }
+    // The text a view shows for one of the entries; nullopt without a diary.
+    std::optional<EntryText> TextOf(const CDiaryEntry* entry) const;
     // Sets the current year's mark (0 none, 1..12). False when the day takes
     // no marks or the store failed (reported).
     bool SetWeather(std::uint8_t mark);

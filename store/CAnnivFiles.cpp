@@ -4,7 +4,6 @@
 #include "file/FileError.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
-#include "framework/TextWindow.h"
 
 #include <filesystem>
 
@@ -76,16 +75,16 @@ bool CAnnivFiles::SaveAnniversaries(bool keepPrevious) {
     return !m_myAnniv || m_myAnniv->Save(m_myAnnivPath, keepPrevious, false);
 }
 
-void CAnnivFiles::ShowDayTexts(TextWindow& anniversary, TextWindow& encyclopedia,
-                               std::uint8_t month, std::uint8_t day) {
-    for (auto [store, window] : {std::pair{m_myAnniv.get(), &anniversary},
-                                 std::pair{m_encyclopedia.get(), &encyclopedia}}) {
-        if (store)
-            store->ShowEntryText(store->GetEntry(kAnnivYear, month, day).get(), *window);
-    }
+CAnnivFiles::DayTexts CAnnivFiles::ShowDayTexts(std::uint8_t month, std::uint8_t day) {
+    const auto textOf = [month, day](CDiaryFile* store) -> std::optional<std::string> {
+        if (!store)
+            return std::nullopt;
+        return store->ShowEntryText(store->GetEntry(kAnnivYear, month, day).get()).text;
+    };
+    return {textOf(m_myAnniv.get()), textOf(m_encyclopedia.get())};
 }
 
-bool CAnnivFiles::SaveAnniversaryText(const TextWindow& edit, bool modified, std::uint8_t month,
+bool CAnnivFiles::SaveAnniversaryText(std::string_view text, bool modified, std::uint8_t month,
                                       std::uint8_t day) {
     if (!modified || !m_myAnniv)
         return true;
@@ -93,7 +92,7 @@ bool CAnnivFiles::SaveAnniversaryText(const TextWindow& edit, bool modified, std
     if (!entry)
         return false;
     try {
-        if (!m_myAnniv->WriteEntryText(*entry, edit.GetWindowText()))
+        if (!m_myAnniv->WriteEntryText(*entry, text))
             return false;
     } catch (const FileError&) {
         return false; // reported by the store

@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace koyo {
 
-class TextWindow;
 
 // Month-and-day texts are the entries of this leap year, so 29 February has
 // a slot like every other day.
@@ -45,14 +45,17 @@ public:
     // when there is no anniversary file to save).
     bool SaveAnniversaries(bool keepPrevious);
 
-    // Each window shows its file's text of the day, or is emptied when the
-    // day has none; the window of a file that is not open is left alone.
-    void ShowDayTexts(TextWindow& anniversary, TextWindow& encyclopedia, std::uint8_t month,
-                      std::uint8_t day);
+    // Each file's text of the day to show, empty when the day has none;
+    // nullopt for a file that is not open, whose window is left alone.
+    struct DayTexts {
+        std::optional<std::string> anniversary;
+        std::optional<std::string> encyclopedia;
+    };
+    DayTexts ShowDayTexts(std::uint8_t month, std::uint8_t day);
     // When modified, stores the edit's text as the note of the day and tells
     // the listener. False when the note could not be stored (reported), so
     // the caller keeps it on screen.
-    bool SaveAnniversaryText(const TextWindow& edit, bool modified, std::uint8_t month,
+    bool SaveAnniversaryText(std::string_view text, bool modified, std::uint8_t month,
                              std::uint8_t day);
     // which: 0 the anniversary note, 1 the encyclopedia text. nullopt for a
     // day without a text, a file that is not open or any other which.

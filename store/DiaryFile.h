@@ -17,7 +17,6 @@
 namespace koyo {
 
 class FileError;
-class TextWindow;
 
 // What a look at the start of a file tells: its kind (KIND_DIARY or
 // KIND_ANNIV), its format version (0 for the old anniversary text) and, for
@@ -27,6 +26,14 @@ struct FileProbe {
     std::uint16_t version = 0;
     bool hasPassword = false;
     std::string password;
+};
+
+// The text of an entry as a window shows it: empty for an entry without
+// one; whole is false when it could not be read whole (reported), so the
+// window must not take edits that would replace it.
+struct EntryText {
+    std::string text;
+    bool whole = true;
 };
 
 // A container file: a 4096-byte header and numbered 1024-byte blocks. While
@@ -89,11 +96,9 @@ public:
     std::optional<std::string> ReadEntryText(std::uint16_t headBlock, bool* complete = nullptr);
     bool ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
                   bool* complete = nullptr);
-    // Shows the entry's text in the window; false when it could not be read
-    // whole (reported), so the window must not take edits that would replace it.
-    bool ShowEntryText(const CDiaryEntry* entry, TextWindow& window);
+    // The text to show for the entry (nullptr: none).
+    EntryText ShowEntryText(const CDiaryEntry* entry);
     bool WriteEntryText(CDiaryEntry& entry, std::string_view text);
-    void WriteEntryFromWindow(CDiaryEntry& entry, const TextWindow& window);
     bool WriteEntryFromString(CDiaryEntry& entry, const std::string& text);
     bool WriteMarks(CDiaryEntry& entry);
     std::uint16_t EnsureYearBlock(std::uint16_t year);

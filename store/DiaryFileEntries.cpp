@@ -6,7 +6,6 @@
 #include "file/FileError.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
-#include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"
 #include "store/TextScramble.h"
@@ -241,18 +240,15 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
     return true;
 }
 
-bool CDiaryFile::ShowEntryText(const CDiaryEntry* entry, TextWindow& window) {
-    if (!entry || entry->headBlock == 0) {
-        window.SetWindowText({});
-        return true;
-    }
+EntryText CDiaryFile::ShowEntryText(const CDiaryEntry* entry) {
+    if (!entry || entry->headBlock == 0)
+        return {};
     try {
-        bool complete = true;
-        window.SetWindowText(ReadEntryText(entry->headBlock, &complete).value_or(std::string()));
-        return complete;
+        EntryText shown;
+        shown.text = ReadEntryText(entry->headBlock, &shown.whole).value_or(std::string());
+        return shown;
     } catch (const FileError&) {
-        window.SetWindowText({}); // already reported
-        return false;
+        return {{}, false}; // already reported
     }
 }
 
@@ -330,10 +326,6 @@ bool CDiaryFile::WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::strin
         FreeOwnedBlock(MoreBlock(head, i), owner);
     finish(count);
     return true;
-}
-
-void CDiaryFile::WriteEntryFromWindow(CDiaryEntry& entry, const TextWindow& window) {
-    WriteEntryText(entry, window.GetWindowText());
 }
 
 bool CDiaryFile::WriteEntryFromString(CDiaryEntry& entry, const std::string& text) {

@@ -23,6 +23,16 @@ public:
     std::string text;
 };
 
+// Shows the day's texts in the windows as the anniversary window does.
+void Show(CAnnivFiles& files, StringWindow& note, StringWindow& encyclopedia, std::uint8_t month,
+          std::uint8_t day) {
+    const CAnnivFiles::DayTexts texts = files.ShowDayTexts(month, day);
+    if (texts.anniversary)
+        note.SetWindowText(*texts.anniversary);
+    if (texts.encyclopedia)
+        encyclopedia.SetWindowText(*texts.encyclopedia);
+}
+
 class AnnivFilesTest : public ::testing::Test {
 protected:
     test::TempDir dir;
@@ -66,7 +76,7 @@ TEST_F(AnnivFilesTest, DayTextsOfBothFiles) {
     EXPECT_TRUE(sink.ids.empty());
 
     StringWindow note("old"), encyclopedia("old");
-    files.ShowDayTexts(note, encyclopedia, 1, 1);
+    Show(files, note, encyclopedia, 1, 1);
     EXPECT_EQ(note.text, "") << "emptied for a day without a note";
     EXPECT_EQ(Cp932ToUtf8(encyclopedia.text), "元日。");
 }
@@ -75,7 +85,7 @@ TEST_F(AnnivFilesTest, WindowOfAFileThatIsNotOpenIsLeftAlone) {
     CAnnivFiles files(dir.Path().string());
     files.OpenFiles();
     StringWindow note("old"), encyclopedia("kept");
-    files.ShowDayTexts(note, encyclopedia, 3, 3);
+    Show(files, note, encyclopedia, 3, 3);
     EXPECT_EQ(note.text, "");
     EXPECT_EQ(encyclopedia.text, "kept");
 }
@@ -86,11 +96,11 @@ TEST_F(AnnivFilesTest, SavedNoteTellsTheListenerAndReachesTheDiskWhenSaved) {
     std::vector<std::pair<int, int>> told;
     files.SetChangeListener([&](std::uint8_t m, std::uint8_t d) { told.emplace_back(m, d); });
 
-    EXPECT_TRUE(files.SaveAnniversaryText(StringWindow(Utf8ToCp932("結婚記念日")), false, 6, 1));
+    EXPECT_TRUE(files.SaveAnniversaryText(Utf8ToCp932("結婚記念日"), false, 6, 1));
     EXPECT_TRUE(told.empty()) << "an unmodified edit writes nothing";
     EXPECT_EQ(Text(files, 0, 6, 1), "(none)");
 
-    EXPECT_TRUE(files.SaveAnniversaryText(StringWindow(Utf8ToCp932("結婚記念日")), true, 6, 1));
+    EXPECT_TRUE(files.SaveAnniversaryText(Utf8ToCp932("結婚記念日"), true, 6, 1));
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{6, 1}}));
     EXPECT_EQ(Text(files, 0, 6, 1), "結婚記念日");
     EXPECT_EQ(test::AnnivTextOnDisk(AnnivPath(), 6, 1), "") << "in the working copy only";
@@ -104,7 +114,7 @@ TEST_F(AnnivFilesTest, ClosingSavesAndTheFirstSaveKeepsThePreviousVersion) {
     {
         CAnnivFiles files(dir.Path().string());
         files.OpenFiles();
-        files.SaveAnniversaryText(StringWindow(Utf8ToCp932("新しい版")), true, 5, 5);
+        files.SaveAnniversaryText(Utf8ToCp932("新しい版"), true, 5, 5);
         files.CloseFiles(true);
         EXPECT_FALSE(files.HasAnniversaries());
     }
@@ -116,7 +126,7 @@ TEST_F(AnnivFilesTest, DestructorSavesTheNotes) {
     {
         CAnnivFiles files(dir.Path().string());
         files.OpenFiles();
-        files.SaveAnniversaryText(StringWindow(Utf8ToCp932("メモ")), true, 12, 31);
+        files.SaveAnniversaryText(Utf8ToCp932("メモ"), true, 12, 31);
     }
     EXPECT_EQ(test::AnnivTextOnDisk(AnnivPath(), 12, 31), "メモ");
 }
@@ -143,7 +153,7 @@ TEST_F(AnnivFilesTest, ADamagedAnniversaryFileIsNotReplaced) {
     files.OpenFiles();
     EXPECT_FALSE(files.HasAnniversaries());
     EXPECT_TRUE(sink.Saw(ids::NotKoyoFile));
-    EXPECT_TRUE(files.SaveAnniversaryText(StringWindow("x"), true, 1, 1)) << "nothing to write";
+    EXPECT_TRUE(files.SaveAnniversaryText("x", true, 1, 1)) << "nothing to write";
     files.CloseFiles();
     EXPECT_EQ(test::ReadAll(AnnivPath()), before);
 }

@@ -77,9 +77,8 @@ protected:
         auto entry = store.GetEntry(y, m, d);
         if (!entry)
             return std::nullopt;
-        Window window;
-        bool whole = store.ShowEntryText(entry.get(), window);
-        return std::make_pair(window.text, whole);
+        const EntryText shown = store.ShowEntryText(entry.get());
+        return std::make_pair(shown.text, shown.whole);
     }
     static std::pair<std::string, bool> Whole(const std::string& text) { return {text, true}; }
 

@@ -1,7 +1,6 @@
 // Entries: text chains, marks, deleting, and the written-day search.
 
 #include "store/DiaryStrings.h"
-#include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
@@ -193,22 +192,11 @@ TEST_F(DiaryEntryTest, HostileHeadBlocks) {
     ASSERT_TRUE(store.WriteEntryText(*entry, ""));
 }
 
-struct FakeWindow : TextWindow {
-    std::string text = "stale";
-    std::string GetWindowText() const override { return text; }
-    void SetWindowText(const std::string& t) override { text = t; }
-};
-
 TEST_F(DiaryEntryTest, WindowsShowAndStoreTexts) {
-    FakeWindow window;
-    store.ShowEntryText(nullptr, window);
-    EXPECT_EQ(window.text, "");
+    EXPECT_EQ(store.ShowEntryText(nullptr).text, "");
     auto entry = store.GetEntry(2026, 9, 9);
-    window.text = "line one\r\nline two";
-    store.WriteEntryFromWindow(*entry, window);
-    FakeWindow shown;
-    store.ShowEntryText(entry.get(), shown);
-    EXPECT_EQ(shown.text, "line one\r\nline two");
+    store.WriteEntryText(*entry, "line one\r\nline two");
+    EXPECT_EQ(store.ShowEntryText(entry.get()).text, "line one\r\nline two");
 }
 
 } // namespace
@@ -233,13 +221,12 @@ TEST_F(DiaryEntryTest, TextCutShortByDamageIsShownButReportedIncomplete) {
     BlockImage head = Block(entry->headBlock);
     le::PutU16(head.data() + 810, 9999); // the continuation now lies beyond the file
     ASSERT_TRUE(store.WriteBlock(entry->headBlock, head));
-    FakeWindow window;
-    EXPECT_FALSE(store.ShowEntryText(entry.get(), window));
-    EXPECT_EQ(window.text, Text(800)); // what could be read
-    FakeWindow whole;
+    const EntryText shown = store.ShowEntryText(entry.get());
+    EXPECT_FALSE(shown.whole);
+    EXPECT_EQ(shown.text, Text(800)); // what could be read
     auto other = store.GetEntry(2026, 10, 2);
     ASSERT_TRUE(store.WriteEntryText(*other, Text(2000)));
-    EXPECT_TRUE(store.ShowEntryText(other.get(), whole));
+    EXPECT_TRUE(store.ShowEntryText(other.get()).whole);
 }
 
 } // namespace

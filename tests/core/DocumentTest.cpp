@@ -44,7 +44,7 @@ public:
     void UpdateAllViews(unsigned hint) override {
         hints.push_back(hint);
         if (doc && doc->store)
-            doc->store->ShowEntryText(doc->entries[0].get(), edit);
+            edit.text = doc->store->ShowEntryText(doc->entries[0].get()).text;
         else
             edit.text.clear();
         editModified = false;

@@ -150,6 +150,8 @@ bool CKoyoDoc::SaveDiary(const std::string& path, bool force) {
     if (!store)
         return false;
     const bool committed = CommitEdit();
+    // The save and a backup copy may take a moment on a large diary.
+    WaitCursor wait;
     store->SetBackupSettings(BackupSettingsOf(m_host.Options()));
     if (!store->Save(path, m_host.Options().m_bIsSaveOld != 0, force))
         return false;

@@ -5,7 +5,6 @@
 #include "framework/Messages.h"
 #include "framework/SaveLoadReport.h"
 #include "store/DiaryStrings.h"
-#include "framework/WaitCursor.h"
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"
 #include "file/PathCompare.h"
@@ -341,7 +340,6 @@ bool CDiaryFile::WriteHeader(bool alsoToFile) {
 }
 
 void CopyWholeFile(File& source, File& destination) {
-    WaitCursor wait;
     std::vector<std::uint8_t> buffer(kCopyChunk);
     const std::uint64_t length = source.Length();
     source.Seek(0);

@@ -8,7 +8,6 @@
 #include "file/FileError.h"
 #include "framework/SaveLoadReport.h"
 #include "store/DiaryStrings.h"
-#include "framework/WaitCursor.h"
 #include "file/PathCompare.h"
 
 #include <random>
@@ -36,7 +35,6 @@ std::string UnusedSiblingName(const std::string& target, const char* suffix) {
 } // namespace
 
 bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) {
-    WaitCursor wait;
     const bool samePath = !untitled && SamePath(target, path);
     if (samePath && !modified && !force)
         return true;

@@ -65,6 +65,8 @@ CAnniversaryDlg::CAnniversaryDlg(CAnnivFiles& files, const DiaryDate& date, bool
     m_editAnniversary = new CEntryEdit;
     for (CEntryEdit* edit : {m_editEncyclopedia, m_editAnniversary}) {
         edit->SetLimitText(kLimitText);
+        // Tab goes on to the buttons, as in any dialog; Return starts a new line.
+        edit->setTabChangesFocus(true);
         edit->setMinimumSize(420, 120);
     }
 

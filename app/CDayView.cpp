@@ -4,6 +4,7 @@
 #include "app/SharedResources.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "calendar/Calendar.h"
+#include "calendar/JapaneseEra.h"
 #include "document/CKoyoDoc.h"
 #include "features/DayViewLayout.h"
 #include "document/DiaryCommands.h"
@@ -68,6 +69,8 @@ void CDayView::CreateControls(AcceleratorFilter* editFilter) {
     ApplyWeekFont();
     m_stHoliday = MakeLabel(this, QStringLiteral("勤労感謝の日"), m_resources.m_fontSmall,
                             labels.holiday);
+    m_stEra = MakeLabel(this, QString(), m_resources.m_fontSmall, EraLabelRect(m_nIndex == 0, m_nTop));
+    m_stEra->setObjectName(QStringLiteral("era"));
     m_stWeather = MakeMarkLabel(this, WeatherMarkRect(m_nTop));
     m_stFeeling = MakeMarkLabel(this, FeelingMarkRect(m_nTop));
     ShowMark(0, 0);
@@ -147,10 +150,18 @@ void CDayView::ShowRecord(const CDiaryEntry& rec) {
     m_stWeek->setText(ToQString(m_options.m_bIsWeekJapan != 0 ? GetWeekdayKanjiParen(rec.weekday)
                                                               : GetWeekdayName(rec.weekday)));
     m_stHoliday->setText(holiday ? ToQString(holidayName) : QString());
+    ShowEra(rec);
     ApplyLabelColours(rec);
 
     ShowMark(0, rec.weather);
     ShowMark(1, rec.feeling);
+}
+
+void CDayView::ShowEra(const CDiaryEntry& rec) {
+    const std::optional<EraYear> era = m_options.m_bIsShowEra != 0 && rec.weekday != 0
+                                           ? JapaneseEraOf(rec.year, rec.month, rec.day)
+                                           : std::nullopt;
+    m_stEra->setText(era ? ToQString(EraYearText(*era)) : QString());
 }
 
 void CDayView::ApplyLabelColours(const CDiaryEntry& rec) {
@@ -158,6 +169,7 @@ void CDayView::ApplyLabelColours(const CDiaryEntry& rec) {
     const std::optional<Rgb> ink = WeekdayInk(rec.weekday, ToRgb(m_resources.m_brFace.color()));
     SetTextColour(m_stWeek, ink ? ToQColor(*ink) : text);
     SetTextColour(m_stYear, text);
+    SetTextColour(m_stEra, text);
     SetTextColour(m_stHoliday, ToQColor(kHolidayRed));
 }
 

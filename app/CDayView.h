@@ -80,6 +80,7 @@ protected:
     QLabel* m_stYear;
     QLabel* m_stWeek;
     QLabel* m_stHoliday;
+    QLabel* m_stEra;
     QLabel* m_stWeather;
     QLabel* m_stFeeling;
     CEntryEdit* m_edit;
@@ -89,6 +90,7 @@ private:
     void ApplyEntryFont();
     void ApplyWeekFont();
     void ShowRecord(const CDiaryEntry& rec);
+    void ShowEra(const CDiaryEntry& rec);
     void ApplyLabelColours(const CDiaryEntry& rec);
     void OnEntryChange();
     bool EditHasFocus() const;

@@ -2,6 +2,7 @@
 
 #include "app/SharedResources.h"
 #include "calendar/Calendar.h"
+#include "calendar/JapaneseEra.h"
 #include "qtframework/QtText.h"
 
 #include <QFontMetricsF>
@@ -23,11 +24,16 @@ const QColor kHolidayRed(0xC0, 0x10, 0x10);
 const QColor kSundayRed(0xC0, 0x10, 0x10);
 const QColor kSaturdayBlue(0x10, 0x30, 0xC0);
 
-QString DateHeading(const PrintedDay& day) {
+QString DateHeading(const PrintedDay& day, bool showEra) {
     static const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
     QString text = QStringLiteral("%1年%2月%3日").arg(day.date.year).arg(day.date.month).arg(day.date.day);
     if (day.weekday >= 1 && day.weekday <= 7)
         text += QStringLiteral("（%1）").arg(QString::fromUtf8(kWeekdays[day.weekday - 1]));
+    const std::optional<EraYear> era =
+        showEra && day.weekday != 0 ? JapaneseEraOf(day.date.year, day.date.month, day.date.day)
+                                    : std::nullopt;
+    if (era)
+        text += QStringLiteral("　") + ToQString(EraYearText(*era));
     return text;
 }
 
@@ -102,8 +108,8 @@ private:
 
 class DayLayout {
 public:
-    DayLayout(const SharedResources& resources, QPaintDevice& device)
-        : m_resources(resources), m_device(device) {
+    DayLayout(const SharedResources& resources, QPaintDevice& device, bool showEra)
+        : m_resources(resources), m_device(device), m_showEra(showEra) {
         m_headFont = QFont(QStringLiteral("IPAPGothic"));
         m_headFont.setPointSizeF(12);
         m_headFont.setBold(true);
@@ -167,7 +173,7 @@ private:
             painter->setPen(Qt::darkGray);
             painter->drawText(QRectF(cursor.Area().left(), cursor.Y(), cursor.Area().width(), height),
                               Qt::AlignLeft | Qt::AlignVCenter,
-                              DateHeading(day) + QStringLiteral("（続き）"));
+                              DateHeading(day, m_showEra) + QStringLiteral("（続き）"));
             painter->restore();
         }
         cursor.Advance(height * 1.5);
@@ -179,7 +185,7 @@ private:
         painter.setPen(day.weekday == 1   ? kSundayRed
                        : day.weekday == 7 ? kSaturdayBlue
                                           : QColor(Qt::black));
-        const QString date = DateHeading(day);
+        const QString date = DateHeading(day, m_showEra);
         painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, date);
         double x = band.left() + QFontMetricsF(m_headFont, &m_device).horizontalAdvance(date) + 4 * mm;
         if (!day.holiday.empty()) {
@@ -214,6 +220,7 @@ private:
 
     const SharedResources& m_resources;
     QPaintDevice& m_device;
+    bool m_showEra;
     QFont m_headFont;
     QFont m_markFont;
     QFont m_bodyFont;
@@ -227,7 +234,7 @@ int DiaryPrinter::Print(QPagedPaintDevice& device, const std::vector<PrintedDay>
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    const DayLayout layout(m_resources, device);
+    const DayLayout layout(m_resources, device, m_showEra);
     // The first pass counts the pages, so each footer can say "n / pages".
     PageCursor counting(painter, device, title, 0);
     for (const PrintedDay& day : days)

@@ -18,7 +18,9 @@ class SharedResources;
 // is long; the diary's title and "page / pages" in every footer.
 class DiaryPrinter {
 public:
-    explicit DiaryPrinter(const SharedResources& resources) : m_resources(resources) {}
+    // showEra adds the era year (和暦) to each date.
+    DiaryPrinter(const SharedResources& resources, bool showEra)
+        : m_resources(resources), m_showEra(showEra) {}
 
     // Prints on the device (a printer or a PDF writer); the number of pages.
     int Print(QPagedPaintDevice& device, const std::vector<PrintedDay>& days,
@@ -26,6 +28,7 @@ public:
 
 private:
     const SharedResources& m_resources;
+    bool m_showEra;
 };
 
 } // namespace koyo

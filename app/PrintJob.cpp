@@ -2,6 +2,7 @@
 
 #include "app/DiaryPrinter.h"
 #include "framework/Messages.h"
+#include "options/COptionData.h"
 #include "store/DiaryStrings.h"
 
 #include <QPdfWriter>
@@ -10,13 +11,13 @@
 
 namespace koyo {
 
-PrintJob::PrintJob(CDiaryFile& store, const OptionLists& lists, const SharedResources& resources,
+PrintJob::PrintJob(CDiaryFile& store, const COptionData& options, const SharedResources& resources,
                    QString title)
-    : m_store(store), m_lists(lists), m_resources(resources), m_title(std::move(title)) {}
+    : m_store(store), m_options(options), m_resources(resources), m_title(std::move(title)) {}
 
 std::vector<PrintedDay> PrintJob::Days(const PrintRequest& request, const DiaryDate& shown) const {
-    return request.wholePage ? MultiYearPageDays(m_store, m_lists, shown, 3)
-                             : WrittenDaysBetween(m_store, m_lists, request.from, request.to);
+    return request.wholePage ? MultiYearPageDays(m_store, m_options, shown, 3)
+                             : WrittenDaysBetween(m_store, m_options, request.from, request.to);
 }
 
 bool PrintJob::WritePdf(const QString& path, const std::vector<PrintedDay>& days) const {
@@ -25,7 +26,7 @@ bool PrintJob::WritePdf(const QString& path, const std::vector<PrintedDay>& days
         writer.setTitle(m_title);
         writer.setCreator(QStringLiteral("百葉記 KOYO"));
         writer.setResolution(300);
-        if (DiaryPrinter(m_resources).Print(writer, days, m_title) > 0)
+        if (DiaryPrinter(m_resources, m_options.m_bIsShowEra != 0).Print(writer, days, m_title) > 0)
             return true;
     }
     ShowMessage(ids::PdfNotWritten, path.toStdString());
@@ -38,7 +39,7 @@ void PrintJob::Preview(QWidget* parent, const std::vector<PrintedDay>& days) con
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { DiaryPrinter(m_resources).Print(*target, days, m_title); });
+                     [&](QPrinter* target) { DiaryPrinter(m_resources, m_options.m_bIsShowEra != 0).Print(*target, days, m_title); });
     preview.exec();
 }
 

@@ -12,14 +12,14 @@ class QWidget;
 namespace koyo {
 
 class CDiaryFile;
-class OptionLists;
+class COptionData;
 class SharedResources;
 
 // Prints days of a diary: to a printer through Qt's print preview, or to a
 // PDF file.
 class PrintJob {
 public:
-    PrintJob(CDiaryFile& store, const OptionLists& lists, const SharedResources& resources,
+    PrintJob(CDiaryFile& store, const COptionData& options, const SharedResources& resources,
              QString title);
 
     // The days a request prints, for the date shown.
@@ -31,7 +31,7 @@ public:
 
 private:
     CDiaryFile& m_store;
-    const OptionLists& m_lists;
+    const COptionData& m_options;
     const SharedResources& m_resources;
     QString m_title;
 };

@@ -27,6 +27,12 @@ DayLabelRects PlaceDayLabels(bool holiday, int top) {
     };
 }
 
+PixelRect EraLabelRect(bool currentYear, int top) {
+    if (currentYear)
+        return {138, 6, 188, 26};
+    return {kHolidayRight + 6, top + 5, kHolidayRight + 86, top + 20};
+}
+
 PixelRect WeatherMarkRect(int top) { return {8, top + 23, 40, top + 55}; }
 
 PixelRect FeelingMarkRect(int top) { return {8, top + 65, 40, top + 97}; }

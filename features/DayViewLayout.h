@@ -28,6 +28,11 @@ struct DayLabelRects {
 // The controls are created at the holiday places.
 DayLabelRects PlaceDayLabels(bool holiday, int top);
 
+// The era year (和暦) where the pane has room: in the current year's pane
+// between the product name and the big month, in the other panes after the
+// holiday's name.
+PixelRect EraLabelRect(bool currentYear, int top);
+
 PixelRect WeatherMarkRect(int top);
 PixelRect FeelingMarkRect(int top);
 // Where the entry text starts; resizing keeps its left and top.

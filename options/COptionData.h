@@ -58,6 +58,7 @@ public:
     int m_nUseFontSize = 0; // tenths of a point
     std::string m_strUseFontName;
     int m_bIsWeekJapan = 0;
+    int m_bIsShowEra = 0; // the era year (和暦) beside the year
     int m_bIsControllIME = 0;
     int m_bIsSaveOld = 0;
     int m_bIsBackUp = 0;

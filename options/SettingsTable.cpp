@@ -19,6 +19,7 @@ constexpr SettingDef kTable[] = {
     {"TextIO", "UseFontSize", C::Font, NumberSetting{&D::m_nUseFontSize, 0, 140}},
     {"TextIO", "UseFontName", C::Font, TextSetting{&D::m_strUseFontName, "", "System"}},
     {"TextIO", "IsWeekJapan", C::WeekJapan, NumberSetting{&D::m_bIsWeekJapan, 0, 0}},
+    {"TextIO", "IsShowEra", C::WeekJapan, NumberSetting{&D::m_bIsShowEra, 0, 0}},
     {"TextIO", "IsControllIME", C::ControlIme, NumberSetting{&D::m_bIsControllIME, 1, 1}},
     {"BackUp", "IsSaveOld", C::Backup, NumberSetting{&D::m_bIsSaveOld, 1, 1}},
     {"BackUp", "IsBackUp", C::Backup, NumberSetting{&D::m_bIsBackUp, 0, 0}},

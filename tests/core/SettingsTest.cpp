@@ -108,7 +108,7 @@ TEST_F(SettingsTest, FirstStartInAnEmptyFolderWritesEverything) {
     EXPECT_EQ(store.numbers["Age/BirthIdx"], -1);
     EXPECT_EQ(store.numbers["Age/IsShow"], 1);
     EXPECT_EQ(store.numbers["BackUp/BackUpGenerations"], 1);
-    EXPECT_EQ(store.writes.size(), 22u);
+    EXPECT_EQ(store.writes.size(), 23u);
     EXPECT_TRUE(options.m_births.empty()); // the question was cancelled
     ASSERT_EQ(options.m_holidays.size(), 2u);
     EXPECT_EQ(options.m_times.size(), 3u);
@@ -230,7 +230,7 @@ TEST_F(SettingsTest, SaveSettingsWritesExactlyTheGroupsOfItsBits) {
         {OptionChange::Version, {"Identify/Version"}},
         {OptionChange::ViewStyle1, {"Identify/ViewStyle1"}},
         {OptionChange::Font, {"TextIO/IsUseDefault", "TextIO/UseFontSize", "TextIO/UseFontName"}},
-        {OptionChange::WeekJapan, {"TextIO/IsWeekJapan"}},
+        {OptionChange::WeekJapan, {"TextIO/IsWeekJapan", "TextIO/IsShowEra"}},
         {OptionChange::ControlIme, {"TextIO/IsControllIME"}},
         {OptionChange::Backup,
          {"BackUp/IsSaveOld", "BackUp/IsBackUp", "BackUp/BackUpType", "BackUp/BackUpWeek",

@@ -34,6 +34,7 @@ namespace {
 class InspectableDayView : public CDayView {
 public:
     using CDayView::CDayView;
+    using CDayView::m_stEra;
     using CDayView::m_stFeeling;
     using CDayView::m_stHoliday;
     using CDayView::m_stWeather;
@@ -184,6 +185,20 @@ TEST_F(DayViewTest, WeekdayNamesAndColours) {
                                                               : resources.m_fontWeekEn);
         }
     }
+}
+
+TEST_F(DayViewTest, TheEraYearShowsWhenItIsChosen) {
+    Open(2020, 5, 1);
+    for (InspectableDayView* pane : panes)
+        EXPECT_TRUE(pane->m_stEra->text().isEmpty());
+    options.m_bIsShowEra = 1;
+    host.UpdateAllViews(OptionChange::WeekJapan);
+    EXPECT_EQ(panes[0]->m_stEra->text(), QStringLiteral("令和2年"));
+    EXPECT_EQ(panes[1]->m_stEra->text(), QStringLiteral("令和元年"));
+    EXPECT_EQ(panes[2]->m_stEra->text(), QStringLiteral("平成30年"));
+    // Beside the holiday's name in the years before, clear of the big date in this year's pane.
+    EXPECT_GE(panes[1]->m_stEra->geometry().left(), panes[1]->m_stHoliday->geometry().right());
+    EXPECT_LE(panes[0]->m_stEra->geometry().bottom(), 28);
 }
 
 TEST_F(DayViewTest, TwentyNinthOfFebruaryInCommonYears) {

@@ -4,6 +4,8 @@
 
 #include "app/CKoyoApp.h"
 #include "app/CMainFrame.h"
+#include "app/CTickerBar.h"
+#include "app/CTickerLine.h"
 #include "document/CKoyoDoc.h"
 #include "qtframework/CommandActions.h"
 #include "document/DiaryCommands.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QInputMethodEvent>
@@ -98,6 +101,26 @@ TEST_F(AppTest, FirstStartShowsTheWindowAndSavesThroughTheSaveCommand) {
     ASSERT_TRUE(store.Open(path, true));
     auto entry = store.GetEntry(2026, 12, 20);
     EXPECT_EQ(store.ReadEntryText(entry->headBlock), Utf8ToCp932("今日は晴れ"));
+}
+
+// The ticker starts at the end of start-up, following the date shown: on New
+// Year's Eve it scrolls the encyclopedia's text of New Year's Day. The empty
+// anniversary file written at the first start is kept at exit.
+TEST_F(AppTest, TheTickerFollowsTheDateShown) {
+    clock.Set(DateTime(2026, 12, 31, 21, 0, 0));
+    CKoyoApp app(settings, &dialogs);
+    SetBirthDateQuestion(nullptr);
+    test::RecordingSink sink;
+    ASSERT_TRUE(app.InitInstance({}));
+    CTickerBar* ticker = app.Frame()->Ticker();
+    EXPECT_TRUE(ticker->Line()->isVisible());
+    EXPECT_EQ(app.Frame()->StatusPane(1)->text(), QStringLiteral("明日"));
+    EXPECT_TRUE(ticker->ShownText().contains(QStringLiteral("元日")));
+    app.Actions()->Execute(cmd::PrevDay);
+    EXPECT_TRUE(ticker->IsShowingDate(12, 31));
+    app.ExitInstance();
+    EXPECT_EQ(std::filesystem::file_size(appFolder + "/MYANIV.365"), 4096u);
+    EXPECT_TRUE(sink.ids.empty());
 }
 
 TEST_F(AppTest, NextStartReopensTheLastDiaryAtToday) {

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -52,16 +53,21 @@ bool IsShown(const QWidget* bar) { return bar != nullptr && !bar->isHidden(); }
 
 void Toggle(QWidget* bar) { bar->setVisible(bar->isHidden()); }
 
-// A stored rectangle on a screen that is no longer there moves onto the
-// primary screen, so the window can always be reached.
+// A stored outer rectangle moved and cut so that the whole frame lies on the
+// free area of the screen it is mostly on (the primary screen when it is on
+// none), so the window can always be reached.
 QRect KeptOnScreen(const PixelRect& stored) {
     const QRect rect = ToQRect(stored);
+    const QScreen* best = QGuiApplication::primaryScreen();
+    int bestArea = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(rect))
-            return rect;
+        const QRect common = screen->availableGeometry().intersected(rect);
+        if (common.width() * common.height() > bestArea) {
+            bestArea = common.width() * common.height();
+            best = screen;
+        }
     }
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return QRect(area.topLeft(), rect.size().boundedTo(area.size()));
+    return ToQRect(stored.KeptInside(ToPixelRect(best->availableGeometry())));
 }
 
 } // namespace
@@ -231,11 +237,60 @@ void CMainFrame::setVisible(bool visible) {
         OnFirstShow();
     }
     QMainWindow::setVisible(visible);
-    if (firstShow)
+    if (firstShow) {
+        FitPendingOuter();
         m_pTodayView->setFocus();
+    }
+}
+
+// --- the outer rectangle ---------------------------------------------------------
+
+// What the window system's frame adds around the client area; nothing until
+// the window system has framed the window.
+QMargins CMainFrame::FrameMargins() const {
+    return windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+}
+
+void CMainFrame::SetOuterGeometry(const QRect& outer) {
+    m_pendingOuter = outer;
+    setGeometry(outer.marginsRemoved(FrameMargins()));
+}
+
+// Many window systems frame a window only once it is shown: then the client
+// area is fitted once more, so that the frame as a whole has the rectangle
+// that was set.
+// A maximized or minimized frame is fitted when it is shown normal again.
+void CMainFrame::FitPendingOuter() {
+    if (!m_pendingOuter || FrameMargins().isNull() || !IsNormal())
+        return;
+    const QRect client = m_pendingOuter->marginsRemoved(FrameMargins());
+    m_pendingOuter.reset();
+    if (client != geometry())
+        setGeometry(client);
+}
+
+bool CMainFrame::IsNormal() const {
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FitPendingOuter();
+}
+
+// The window is first exposed once the window system has framed it.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        FitPendingOuter();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::OnFirstShow() {
+    // Where the window system tells its frame before the window is shown,
+    // the outer rectangle is right at once.
+    create();
+    windowHandle()->installEventFilter(this);
     if (const std::optional<FramePlacement> placement = LoadFramePlacement(m_settings))
         ApplyPlacement(*placement);
     else
@@ -244,7 +299,7 @@ void CMainFrame::OnFirstShow() {
 
 void CMainFrame::ApplyPlacement(const FramePlacement& placement) {
     const WindowPlacement& window = placement.window;
-    setGeometry(KeptOnScreen(window.normal));
+    SetOuterGeometry(KeptOnScreen(window.normal));
     Qt::WindowStates state =
         windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     if (window.ShowsMinimized())
@@ -267,11 +322,10 @@ void CMainFrame::SetDefaultLayout() {
     // The screen's free area, so the frame starts below a panel at the top.
     const QRect area = screen()->availableGeometry();
     const PixelRect frame = DefaultFrameRect(area.width(), area.height());
-    resize(frame.Width(), frame.Height());
-    move(area.left() + frame.left, area.top() + frame.top);
+    SetOuterGeometry(ToQRect(frame).translated(area.topLeft()));
     LayoutNow();
     const int space = m_wndSplitter->AvailableHeight();
-    m_wndSplitter->SetIdealHeights(FitRows(DefaultRowHeights(space), space));
+    m_wndSplitter->SetIdealHeights(DefaultRowHeights(space));
 }
 
 // Lays the bars and the splitter out for the current size at once, also
@@ -293,9 +347,14 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 FramePlacement CMainFrame::CurrentPlacement() const {
+    // Until a maximized or minimized frame has been shown normal, its normal
+    // rectangle is the one it was given.
     QRect normal = normalGeometry();
     if (normal.isEmpty())
         normal = geometry();
+    normal = normal.marginsAdded(FrameMargins());
+    if (m_pendingOuter && !IsNormal())
+        normal = *m_pendingOuter;
     const Qt::WindowStates state = windowState();
     FramePlacement placement;
     placement.window = WindowPlacement::Of(ToPixelRect(normal),
@@ -311,7 +370,7 @@ void CMainFrame::ShowYears(int years) {
     m_nYears = years;
     if (const std::optional<RowHeights> rows =
             YearsRows(years, m_wndSplitter->GetRowMetrics()))
-        m_wndSplitter->SetIdealHeights(FitRows(*rows, m_wndSplitter->AvailableHeight()));
+        m_wndSplitter->SetIdealHeights(*rows);
 }
 
 } // namespace koyo

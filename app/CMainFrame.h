@@ -3,9 +3,11 @@
 #include "framework/CommandTarget.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMenuBar;
@@ -71,6 +73,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateStatusBar();
@@ -82,6 +86,12 @@ private:
     void ShowYears(int years);
     void ActivatePane(int step);
     void LayoutNow();
+    // The placement and the default layout give the outer rectangle, with
+    // the window system's frame.
+    QMargins FrameMargins() const;
+    void SetOuterGeometry(const QRect& outer);
+    void FitPendingOuter();
+    bool IsNormal() const;
 
     QWidget* m_pTodayView = nullptr;
     QWidget* m_pYearView1 = nullptr;
@@ -92,6 +102,8 @@ private:
     CTickerBar* m_wndStatusBar = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     std::array<QLabel*, 3> m_statusPanes{};
+    // An outer rectangle set before the window system framed the window.
+    std::optional<QRect> m_pendingOuter;
 
     SettingsStore& m_settings;
     std::function<bool()> m_canClose;

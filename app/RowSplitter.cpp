@@ -11,13 +11,15 @@ RowSplitter::RowSplitter(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
 
 void RowSplitter::AddRow(QWidget* pane) {
     // Only the height given by the frame counts: no size hint of the pane
-    // may keep a row from shrinking to 0. Row 0 alone stretches, so any
-    // pixel QSplitter distributes on its own goes to the current year.
+    // may keep a row from shrinking to 0.
     QSizePolicy policy = pane->sizePolicy();
     policy.setVerticalPolicy(QSizePolicy::Ignored);
-    policy.setVerticalStretch(count() == 0 ? 1 : 0);
     pane->setSizePolicy(policy);
     addWidget(pane);
+    // The last row alone stretches, so any pixel QSplitter distributes on
+    // its own goes where ResizeRows puts the rest.
+    for (int row = 0; row < count(); ++row)
+        setStretchFactor(row, row == count() - 1 ? 1 : 0);
 }
 
 void RowSplitter::SetIdealHeights(const RowHeights& heights) {

@@ -35,6 +35,18 @@ struct PixelRect {
     // The rectangle grown by d pixels on every side.
     PixelRect Inflated(int d) const { return {left - d, top - d, right + d, bottom + d}; }
 
+    // The rectangle moved just enough to lie inside the area, and cut to
+    // the area's size where it is larger.
+    PixelRect KeptInside(const PixelRect& area) const {
+        const int width = Width() < area.Width() ? Width() : area.Width();
+        const int height = Height() < area.Height() ? Height() : area.Height();
+        int x = left < area.right - width ? left : area.right - width;
+        int y = top < area.bottom - height ? top : area.bottom - height;
+        x = x > area.left ? x : area.left;
+        y = y > area.top ? y : area.top;
+        return {x, y, x + width, y + height};
+    }
+
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -1,7 +1,6 @@
 #include "features/RowLayout.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace koyo {
 namespace {
@@ -9,19 +8,6 @@ namespace {
 constexpr int kLowerRow = 102;   // rows 1 and 2 in the ordinary layouts
 constexpr int kSmallRow = 20;    // the least a lower row keeps when space is short
 constexpr int kDefaultTop = 163; // row 0 of the first layout
-
-// The rows from the top down.
-constexpr int RowHeights::*kRows[] = {&RowHeights::h0, &RowHeights::h1, &RowHeights::h2};
-
-// The row that takes up size changes: the first that is not collapsed, or
-// row 0 when all are.
-int RowHeights::*FirstOpenRow(const RowHeights& rows) {
-    for (int RowHeights::*row : kRows) {
-        if (rows.*row > 0)
-            return row;
-    }
-    return &RowHeights::h0;
-}
 
 std::optional<RowHeights> UnlessCurrent(const RowHeights& rows, const RowHeights& current) {
     if (rows == current)
@@ -86,29 +72,14 @@ RowHeights DefaultRowHeights(int S) {
     return {kDefaultTop, kLowerRow, std::max(S - kDefaultTop - kLowerRow, 0)};
 }
 
-RowHeights FitRows(const RowHeights& rows, int available) {
-    int left = std::max(available, 0);
-    RowHeights fitted;
-    for (int RowHeights::*row : kRows) {
-        fitted.*row = std::clamp(rows.*row, 0, left);
-        left -= fitted.*row;
-    }
-    fitted.*FirstOpenRow(fitted) += left;
-    return fitted;
-}
-
 RowHeights ResizeRows(const RowHeights& rows, int available) {
-    RowHeights resized{std::max(rows.h0, 0), std::max(rows.h1, 0), std::max(rows.h2, 0)};
-    int& open = resized.*FirstOpenRow(resized);
-    open += std::max(available, 0) - resized.Sum();
-    int missing = std::max(-open, 0);
-    open = std::max(open, 0);
-    for (auto row = std::rbegin(kRows); row != std::rend(kRows) && missing > 0; ++row) {
-        const int given = std::min(resized.*(*row), missing);
-        resized.*(*row) -= given;
-        missing -= given;
-    }
-    return resized;
+    int left = std::max(available, 0);
+    RowHeights laid;
+    laid.h0 = std::clamp(rows.h0, 0, left);
+    left -= laid.h0;
+    laid.h1 = std::clamp(rows.h1, 0, left);
+    laid.h2 = left - laid.h1;
+    return laid;
 }
 
 } // namespace koyo

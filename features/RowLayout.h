@@ -37,18 +37,12 @@ std::optional<RowHeights> YearsRows(int years, const RowMetrics& metrics);
 // top, the rest (or 0) at the bottom.
 RowHeights DefaultRowHeights(int S);
 
-// Fits heights computed for the current space (the year commands, the first
-// layout) into the pixels available: rows take their height from the top
-// down while there is room, so the lower rows give way first; space left
-// over goes to the first row that is not collapsed, so collapsed rows stay
-// at 0. The result adds up to available (when that is >= 0).
-RowHeights FitRows(const RowHeights& rows, int available);
-
-// Follows a change of the space the rows share: the first row that is not
-// collapsed (usually the current year) grows or shrinks by the difference;
-// when it reaches 0, the lower rows give way from the bottom up. Applied to
-// the same heights each time, so a frame that shrinks and grows again gets
-// its rows back. The result adds up to available (when that is >= 0).
+// Lays the rows out in the space they share: from the top down each row
+// keeps its ideal height while there is room, and the last row takes what
+// remains. So a shrinking frame takes from the bottom rows first and the
+// current year's row keeps its height; applied to the same ideal heights
+// each time, a frame that shrinks and grows again gets its rows back. The
+// result adds up to available (when that is >= 0).
 RowHeights ResizeRows(const RowHeights& rows, int available);
 
 } // namespace koyo

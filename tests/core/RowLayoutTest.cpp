@@ -77,54 +77,31 @@ TEST(RowLayoutTest, DefaultRowsGiveTheRestToTheBottomRow) {
     EXPECT_EQ(DefaultRowHeights(200), (RowHeights{163, 102, 0}));
 }
 
-TEST(RowLayoutTest, FitRowsFillsExactlyTheSpaceThereIs) {
+TEST(RowLayoutTest, RowsKeepTheirHeightsFromTheTopAndTheLastTakesTheRest) {
     struct Case {
         RowHeights ideal;
         int available;
         RowHeights expected;
     };
     const Case cases[] = {
-        {{192, 102, 102}, 396, {192, 102, 102}}, // fits
-        {{192, 102, 102}, 400, {196, 102, 102}}, // row 0 takes the rest
-        {{404, 0, 0}, 396, {396, 0, 0}},         // one year: row 0 gets all
-        {{294, 102, 0}, 400, {298, 102, 0}},     // row 2 stays collapsed
-        {{163, 102, 102}, 300, {163, 102, 35}},  // lower rows give way first
-        {{163, 102, 102}, 200, {163, 37, 0}},
+        {{163, 102, 102}, 367, {163, 102, 102}}, // fits
+        {{163, 102, 102}, 467, {163, 102, 202}}, // grows: the last row takes it
+        {{163, 102, 102}, 267, {163, 102, 2}},   // shrinks: the top row stays whole
+        {{163, 102, 102}, 200, {163, 37, 0}},    // then the middle row gives way
         {{163, 102, 102}, 100, {100, 0, 0}},
-        {{0, 300, 0}, 350, {0, 350, 0}},         // collapsed row 0 stays so
-        {{0, 0, 100}, 150, {0, 0, 150}},
-        {{0, 0, 0}, 150, {150, 0, 0}},
+        {{479, 102, 156}, 421, {421, 0, 0}},     // maximized rows in a normal frame
+        {{300, 0, 0}, 300, {300, 0, 0}},         // one year as stored
+        {{300, 0, 0}, 432, {300, 0, 132}},       // in more space row 0 keeps 300
+        {{404, 0, 0}, 396, {396, 0, 0}},         // the one-year command's H
+        {{0, 300, 0}, 350, {0, 300, 50}},        // a collapsed row stays so
+        {{0, 0, 0}, 150, {0, 0, 150}},
         {{163, 102, 102}, 0, {0, 0, 0}},
         {{163, 102, 102}, -8, {0, 0, 0}},
-        {{-5, 102, 102}, 300, {0, 198, 102}},    // a negative ideal counts as 0
+        {{-5, 102, 102}, 300, {0, 102, 198}},    // a negative ideal counts as 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ideal << " in " << c.available);
-        EXPECT_EQ(FitRows(c.ideal, c.available), c.expected);
-    }
-}
-
-TEST(RowLayoutTest, ResizeRowsLetsTheFirstOpenRowFollowTheSpace) {
-    struct Case {
-        RowHeights rows;
-        int available;
-        RowHeights expected;
-    };
-    const Case cases[] = {
-        {{163, 102, 102}, 367, {163, 102, 102}}, // same space
-        {{163, 102, 102}, 467, {263, 102, 102}}, // grows
-        {{163, 102, 102}, 267, {63, 102, 102}},  // shrinks
-        {{479, 102, 156}, 421, {163, 102, 156}}, // maximized rows in a normal frame
-        {{163, 102, 102}, 167, {0, 102, 65}},    // row 0 gone: the bottom gives way
-        {{163, 102, 102}, 50, {0, 50, 0}},
-        {{400, 0, 0}, 900, {900, 0, 0}},         // one year stays one year
-        {{0, 300, 0}, 350, {0, 350, 0}},
-        {{0, 0, 0}, 150, {150, 0, 0}},
-        {{163, 102, 102}, -4, {0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rows << " in " << c.available);
-        EXPECT_EQ(ResizeRows(c.rows, c.available), c.expected);
+        EXPECT_EQ(ResizeRows(c.ideal, c.available), c.expected);
     }
 }
 

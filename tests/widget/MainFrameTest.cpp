@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -61,10 +63,12 @@ TEST_F(MainFrameTest, FirstStartGetsTheDefaultLayout) {
     frame->SetDocumentTitle(QStringLiteral("vu"));
     frame->show();
 
+    // 480 by 480 with the window system's frame.
     const QRect area = frame->screen()->availableGeometry();
-    EXPECT_EQ(frame->pos(), QPoint(area.left() + (area.width() - 480) / 2, area.top()));
-    EXPECT_EQ(frame->width(), 480);
-    EXPECT_EQ(frame->height(), std::min(480, area.height()));
+    const QRect outer = frame->frameGeometry();
+    ASSERT_NE(outer, frame->geometry()); // the test platform frames windows too
+    EXPECT_EQ(outer.topLeft(), QPoint(area.left() + (area.width() - 480) / 2, area.top()));
+    EXPECT_EQ(outer.size(), QSize(480, std::min(480, area.height())));
     EXPECT_EQ(Rows(*frame), (RowHeights{163, 102, Space(*frame) - 265}));
     EXPECT_EQ(frame->Years(), 3);
     EXPECT_TRUE(Checked(*frame, cmd::ThreeYears));
@@ -99,9 +103,10 @@ TEST_F(MainFrameTest, YearCommandsSetTheRowsAndTheirChecks) {
     EXPECT_FALSE(Checked(*frame, cmd::ThreeYears));
 
     // From one year the rows that come back make room for their separators
-    // (S = 2S - H); row 0 takes what the separators leave over.
+    // (S = 2S - H); the last row takes what the separators leave over.
+    const int H = frame->Splitter()->height();
     ASSERT_TRUE(frame->OnCommand(cmd::ThreeYears));
-    EXPECT_EQ(Rows(*frame), (RowHeights{space - 204, 102, 102}));
+    EXPECT_EQ(Rows(*frame), (RowHeights{2 * space - H - 204, 102, H - space + 102}));
     EXPECT_EQ(frame->Years(), 3);
 
     ASSERT_TRUE(frame->OnCommand(cmd::TwoYears));
@@ -124,11 +129,13 @@ TEST_F(MainFrameTest, RowsComeBackWhenTheFrameGrowsAgain) {
     const RowHeights first = Rows(*frame);
     const QSize size = splitter.size();
     ASSERT_EQ(first.h0, 163);
-    // Row 0 gives its 163 pixels, then the bottom row the other 37.
+    ASSERT_LT(first.h2, 200);
+    // The bottom row gives its pixels, then the middle row: the current
+    // year's row stays whole. Growing, the bottom row takes the space.
     splitter.resize(size.width(), size.height() - 200);
-    EXPECT_EQ(Rows(*frame), (RowHeights{0, first.h1, first.h2 - 37}));
+    EXPECT_EQ(Rows(*frame), (RowHeights{163, first.h1 + first.h2 - 200, 0}));
     splitter.resize(size.width(), size.height() + 300);
-    EXPECT_EQ(Rows(*frame), (RowHeights{first.h0 + 300, first.h1, first.h2}));
+    EXPECT_EQ(Rows(*frame), (RowHeights{163, first.h1, first.h2 + 300}));
     splitter.resize(size);
     EXPECT_EQ(Rows(*frame), first);
 }
@@ -153,17 +160,23 @@ TEST_F(MainFrameTest, ClosingStoresThePlacementAndTheNextFrameRestoresIt) {
     {
         auto frame = MakeFrame();
         frame->show();
-        frame->setGeometry(50, 60, 500, 420);
+        frame->move(50, 60); // the outer corner
+        frame->resize(500, 420);
         ASSERT_TRUE(frame->OnCommand(cmd::ViewToolbar));
+        frame->layout()->activate();
         ASSERT_TRUE(frame->OnCommand(cmd::OneYear));
         const int space = Space(*frame);
+        const QRect outer = frame->frameGeometry();
         ASSERT_TRUE(frame->close());
-        EXPECT_EQ(Stored("WindowPos"), "0,1,-1,-1,-1,-1,50,60,550,480");
+        // The outer rectangle, as left, top, right, bottom.
+        EXPECT_EQ(Stored("WindowPos"), "0,1,-1,-1,-1,-1,50,60," + std::to_string(50 + outer.width()) +
+                                           "," + std::to_string(60 + outer.height()));
         EXPECT_EQ(Stored("PaneStyle"), "1,0," + std::to_string(space) + ",0,0,1");
     }
     auto frame = MakeFrame();
     frame->show();
-    EXPECT_EQ(frame->geometry(), QRect(50, 60, 500, 420));
+    EXPECT_EQ(frame->frameGeometry().topLeft(), QPoint(50, 60));
+    EXPECT_EQ(frame->size(), QSize(500, 420));
     EXPECT_TRUE(frame->findChild<QToolBar*>()->isHidden());
     EXPECT_FALSE(frame->statusBar()->isHidden());
     EXPECT_EQ(frame->Years(), 1);
@@ -179,8 +192,9 @@ TEST_F(MainFrameTest, FiveNumberPaneStyleShowsTheStatusBar) {
     EXPECT_EQ(frame->Years(), 1);
     EXPECT_TRUE(frame->findChild<QToolBar*>()->isHidden());
     EXPECT_FALSE(frame->statusBar()->isHidden());
-    // Row 0 is the only row: it fills the frame whatever its stored height.
-    EXPECT_EQ(Rows(*frame), (RowHeights{Space(*frame), 0, 0}));
+    // Row 0 keeps its stored height; the last row takes the rest.
+    EXPECT_EQ(frame->frameGeometry(), QRect(10, 10, 480, 400));
+    EXPECT_EQ(Rows(*frame), (RowHeights{300, 0, Space(*frame) - 300}));
 }
 
 TEST_F(MainFrameTest, PlacementOffEveryScreenMovesOntoTheScreen) {
@@ -188,8 +202,33 @@ TEST_F(MainFrameTest, PlacementOffEveryScreenMovesOntoTheScreen) {
     auto frame = MakeFrame();
     frame->show();
     const QRect area = frame->screen()->availableGeometry();
-    EXPECT_TRUE(area.intersects(frame->geometry()));
-    EXPECT_EQ(frame->size(), QSize(400, 300));
+    EXPECT_TRUE(area.contains(frame->frameGeometry()));
+    EXPECT_EQ(frame->frameGeometry().size(), QSize(400, 300));
+}
+
+TEST_F(MainFrameTest, PlacementPartlyOffTheScreenComesWhollyOntoIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QRect stored;
+        QRect shown;
+    } cases[] = {
+        {{area.right() - 99, area.top() + 10, 400, 300},
+         {area.right() + 1 - 400, area.top() + 10, 400, 300}},
+        {{area.left() - 50, area.top() - 20, 400, 300}, {area.left(), area.top(), 400, 300}},
+        {{area.left() + 10, area.top() + 10, area.width() + 100, 300},
+         {area.left(), area.top() + 10, area.width(), 300}},
+    };
+    for (const auto& c : cases) {
+        store.WriteProfileString("Settings", "WindowPos",
+                                 "0,1,-1,-1,-1,-1," + std::to_string(c.stored.left()) + "," +
+                                     std::to_string(c.stored.top()) + "," +
+                                     std::to_string(c.stored.left() + c.stored.width()) + "," +
+                                     std::to_string(c.stored.top() + c.stored.height()));
+        auto frame = MakeFrame();
+        frame->show();
+        EXPECT_EQ(frame->frameGeometry(), c.shown) << c.stored.left();
+        frame->hide();
+    }
 }
 
 TEST_F(MainFrameTest, BrokenWindowPosGivesTheDefaultLayoutAndIgnoresPaneStyle) {
@@ -200,7 +239,7 @@ TEST_F(MainFrameTest, BrokenWindowPosGivesTheDefaultLayoutAndIgnoresPaneStyle) {
     EXPECT_EQ(frame->Years(), 3);
     EXPECT_FALSE(frame->findChild<QToolBar*>()->isHidden());
     EXPECT_FALSE(frame->statusBar()->isHidden());
-    EXPECT_EQ(frame->width(), 480);
+    EXPECT_EQ(frame->frameGeometry().width(), 480);
     EXPECT_EQ(Rows(*frame).h0, 163);
 }
 

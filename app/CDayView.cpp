@@ -73,8 +73,8 @@ void CDayView::CreateControls(AcceleratorFilter* editFilter) {
     m_stEra->setObjectName(QStringLiteral("era"));
     m_stWeather = MakeMarkLabel(this, WeatherMarkRect(m_nTop));
     m_stFeeling = MakeMarkLabel(this, FeelingMarkRect(m_nTop));
-    ShowMark(0, 0);
-    ShowMark(1, 0);
+    ShowMark(MarkKind::Weather, 0);
+    ShowMark(MarkKind::Feeling, 0);
 
     m_edit = new CEntryEdit(this);
     m_edit->setObjectName(QStringLiteral("edit101"));
@@ -153,8 +153,8 @@ void CDayView::ShowRecord(const CDiaryEntry& rec) {
     ShowEra(rec);
     ApplyLabelColours(rec);
 
-    ShowMark(0, rec.weather);
-    ShowMark(1, rec.feeling);
+    ShowMark(MarkKind::Weather, rec.weather);
+    ShowMark(MarkKind::Feeling, rec.feeling);
 }
 
 void CDayView::ShowEra(const CDiaryEntry& rec) {
@@ -173,8 +173,8 @@ void CDayView::ApplyLabelColours(const CDiaryEntry& rec) {
     SetTextColour(m_stHoliday, ToQColor(kHolidayRed));
 }
 
-void CDayView::ShowMark(int kind, int n) {
-    QLabel* label = kind == 0 ? m_stWeather : m_stFeeling;
+void CDayView::ShowMark(MarkKind kind, int n) {
+    QLabel* label = kind == MarkKind::Weather ? m_stWeather : m_stFeeling;
     if (n < 0 || n >= SharedResources::kMarks)
         n = 0;
     const QIcon& icon = m_resources.MarkIcons(kind)[n];

@@ -2,6 +2,7 @@
 
 #include "features/BevelStrokes.h"
 #include "framework/CommandTarget.h"
+#include "store/DiaryEntry.h"
 
 #include <QWidget>
 
@@ -63,8 +64,8 @@ protected:
     void Draw3dFrame(QPainter& painter, BevelStyle style, const PixelRect& r, int n) const;
     // Draw3dFrame around a child control.
     void FrameControl(QPainter& painter, BevelStyle style, const QWidget* control, int n) const;
-    // Shows mark n (0..12) of a kind (0 weather, 1 feeling) in its label.
-    void ShowMark(int kind, int n);
+    // Shows mark n (0..12) of a kind in its label.
+    void ShowMark(MarkKind kind, int n);
     // The document's record of this pane, or null.
     const CDiaryEntry* Record() const;
 

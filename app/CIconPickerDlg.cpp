@@ -23,12 +23,12 @@ void FrameRect(QPainter& painter, const PixelRect& r, const QColor& color) {
     painter.fillRect(r.right - 1, r.top, 1, r.Height(), color);
 }
 
-QList<QIcon> MarkIcons(const SharedResources& resources, int kind) {
+QList<QIcon> MarkIcons(const SharedResources& resources, MarkKind kind) {
     const auto& icons = resources.MarkIcons(kind);
     return QList<QIcon>(icons.begin() + 1, icons.end());
 }
 
-QStringList MarkNames(const SharedResources& resources, int kind) {
+QStringList MarkNames(const SharedResources& resources, MarkKind kind) {
     QStringList names;
     for (int n = 1; n <= kPickerMarks; ++n)
         names << resources.MarkName(kind, n);
@@ -63,7 +63,8 @@ CIconPickerDlg::CIconPickerDlg(const QList<QIcon>& icons, const QStringList& nam
     connect(cancel, &QPushButton::clicked, this, &CIconPickerDlg::reject);
 }
 
-CIconPickerDlg::CIconPickerDlg(const SharedResources& resources, int kind, QWidget* parent)
+CIconPickerDlg::CIconPickerDlg(const SharedResources& resources, MarkKind kind,
+                               QWidget* parent)
     : CIconPickerDlg(MarkIcons(resources, kind), MarkNames(resources, kind), parent) {}
 
 void CIconPickerDlg::SetPosition(const QPoint& screenPosition) { m_position = screenPosition; }

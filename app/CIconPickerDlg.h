@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/IconPickerLayout.h"
+#include "store/DiaryEntry.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -26,8 +27,8 @@ class CIconPickerDlg : public QDialog {
 public:
     // icons and names: marks 1 to 12 in picking order; the names are the tool tips.
     CIconPickerDlg(const QList<QIcon>& icons, const QStringList& names, QWidget* parent = nullptr);
-    // The marks 1 to 12 of a kind (0 weather, 1 feeling) of the shared resources.
-    CIconPickerDlg(const SharedResources& resources, int kind, QWidget* parent = nullptr);
+    // The marks 1 to 12 of a kind of the shared resources.
+    CIconPickerDlg(const SharedResources& resources, MarkKind kind, QWidget* parent = nullptr);
 
     // Where the popup's top left goes, in screen coordinates. It opens there,
     // moved only as far as needed to lie on the screen.

@@ -204,19 +204,19 @@ void CTodayView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint pos = event->position().toPoint();
         if (m_stWeather->geometry().contains(pos))
-            PickMark(0);
+            PickMark(MarkKind::Weather);
         else if (m_stFeeling->geometry().contains(pos))
-            PickMark(1);
+            PickMark(MarkKind::Feeling);
     }
     CDayView::mousePressEvent(event);
 }
 
-void CTodayView::PickMark(int kind) {
+void CTodayView::PickMark(MarkKind kind) {
     if (!CanWrite()) {
         Beep();
         return;
     }
-    QLabel* mark = kind == 0 ? m_stWeather : m_stFeeling;
+    QLabel* mark = kind == MarkKind::Weather ? m_stWeather : m_stFeeling;
     CIconPickerDlg picker(m_resources, kind, this);
     picker.SetPosition(CIconPickerDlg::PositionBeside(*mark));
     // Only a chosen icon changes the mark; a click beside the icons or the
@@ -226,13 +226,13 @@ void CTodayView::PickMark(int kind) {
     if (!picked || !CanWrite())
         return;
     const auto n = static_cast<std::uint8_t>(*picked);
-    if (kind == 0)
+    if (kind == MarkKind::Weather)
         m_pDoc->SetWeather(n);
     else
         m_pDoc->SetFeeling(n);
     // The record holds what the diary stored, also when storing failed.
     const CDiaryEntry& rec = *Record();
-    ShowMark(kind, kind == 0 ? rec.weather : rec.feeling);
+    ShowMark(kind, rec.Mark(kind));
 }
 
 bool CTodayView::eventFilter(QObject* watched, QEvent* event) {

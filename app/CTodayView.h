@@ -88,8 +88,8 @@ private:
     bool IsEditFocused() const;
     bool CanInsert() const;
 
-    // Picks the mark of a kind (0 weather, 1 feeling) for the day.
-    void PickMark(int kind);
+    // Picks the mark of a kind for the day.
+    void PickMark(MarkKind kind);
     bool InsertText(const std::string& cp932);
     void OnStampKey(unsigned id);
     void OnWordKey(unsigned id);

@@ -195,13 +195,13 @@ private:
                              Qt::AlignLeft | Qt::AlignVCenter, holiday);
         }
         double right = band.right();
-        const int marks[2] = {day.weather, day.feeling};
-        for (int kind = 1; kind >= 0; --kind)
-            right = DrawMark(painter, kind, marks[kind], band, right) - 3 * mm;
+        right = DrawMark(painter, MarkKind::Feeling, day.feeling, band, right) - 3 * mm;
+        right = DrawMark(painter, MarkKind::Weather, day.weather, band, right) - 3 * mm;
     }
 
     // Draws a mark with its name ending at `right`; where the next one ends.
-    double DrawMark(QPainter& painter, int kind, int mark, const QRectF& band, double right) const {
+    double DrawMark(QPainter& painter, MarkKind kind, int mark, const QRectF& band,
+                    double right) const {
         if (mark <= 0 || mark >= SharedResources::kMarks)
             return right;
         const double mm = m_device.logicalDpiY() / 25.4;

@@ -28,8 +28,8 @@ const char* const kMarkStems[SharedResources::kMarkKinds] = {"weather", "feeling
 const char* const kMarkFilePrefixes[SharedResources::kMarkKinds] = {"KOYOWT", "KOYOFL"};
 
 // The drawing of a mark: weather00 .. weather12, feeling00 .. feeling12.
-QString MarkStem(int kind, int n) {
-    return QString::asprintf("%s%02d", kMarkStems[kind], n);
+QString MarkStem(MarkKind kind, int n) {
+    return QString::asprintf("%s%02d", kMarkStems[Index(kind)], n);
 }
 
 // A font whose cell (ascent plus descent) is cellHeight pixels high, as the
@@ -118,16 +118,16 @@ QString SharedResources::ImagePath(const QString& name) {
 }
 
 void SharedResources::LoadMarks() {
-    for (int kind = 0; kind < kMarkKinds; ++kind) {
-        auto& icons = kind == 0 ? m_hWeatherIcons : m_hFeelingIcons;
+    for (MarkKind kind : {MarkKind::Weather, MarkKind::Feeling}) {
+        auto& icons = kind == MarkKind::Weather ? m_hWeatherIcons : m_hFeelingIcons;
         icons[0] = MarkIcon(ImagePath(MarkStem(kind, 0)));
         for (int n = 1; n < kMarks; ++n)
             icons[n] = LoadMarkIcon(kind, n);
     }
 }
 
-QIcon SharedResources::LoadMarkIcon(int kind, int n) const {
-    const QString fileName = QString::asprintf("%s%02d.ICO", kMarkFilePrefixes[kind], n);
+QIcon SharedResources::LoadMarkIcon(MarkKind kind, int n) const {
+    const QString fileName = QString::asprintf("%s%02d.ICO", kMarkFilePrefixes[Index(kind)], n);
     const QString path = QDir(m_appFolder).filePath(fileName);
     if (QFileInfo::exists(path)) {
         QImageReader reader(path);
@@ -150,10 +150,11 @@ void SharedResources::LoadMarkNames() {
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch())
             continue;
-        const int kind = match.captured(1) == QLatin1String("weather") ? 0 : 1;
+        const MarkKind kind =
+            match.captured(1) == QLatin1String("weather") ? MarkKind::Weather : MarkKind::Feeling;
         const int n = match.captured(2).toInt();
         if (n < kMarks)
-            m_markNames[kind][n] = match.captured(3).trimmed();
+            m_markNames[Index(kind)][n] = match.captured(3).trimmed();
     }
 }
 

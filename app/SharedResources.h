@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DiaryEntry.h"
+
 #include <QBrush>
 #include <QCursor>
 #include <QFont>
@@ -21,7 +23,7 @@ class COptionData;
 // system colours are read then and not followed later.
 class SharedResources {
 public:
-    static constexpr int kMarkKinds = 2; // 0 weather, 1 feeling
+    static constexpr int kMarkKinds = 2; // by Index(MarkKind)
     static constexpr int kMarks = 13;    // 0: not chosen, 1..12
 
     // Reads the colours from the application's palette, makes the fonts and
@@ -42,13 +44,13 @@ public:
     // The mark of a kind replaced by the file KOYOWTnn.ICO (weather) or
     // KOYOFLnn.ICO (feeling) of the application folder, when that holds a
     // readable icon; else the kind's default mark.
-    QIcon LoadMarkIcon(int kind, int n) const;
+    QIcon LoadMarkIcon(MarkKind kind, int n) const;
 
-    const std::array<QIcon, kMarks>& MarkIcons(int kind) const {
-        return kind == 0 ? m_hWeatherIcons : m_hFeelingIcons;
+    const std::array<QIcon, kMarks>& MarkIcons(MarkKind kind) const {
+        return kind == MarkKind::Weather ? m_hWeatherIcons : m_hFeelingIcons;
     }
     // The mark's short Japanese name, its tool tip; empty for mark 0.
-    const QString& MarkName(int kind, int n) const { return m_markNames[kind][n]; }
+    const QString& MarkName(MarkKind kind, int n) const { return m_markNames[Index(kind)][n]; }
 
     // The path of a drawing in the application's resources, ":/images/<name>.svg".
     static QString ImagePath(const QString& name);

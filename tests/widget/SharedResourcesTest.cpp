@@ -21,7 +21,7 @@ protected:
     SharedResourcesTest()
         : settings(dir.File("settings.ini")), options(settings, dir.Path().string()) {}
 
-    static QImage Mark(const SharedResources& resources, int kind, int n) {
+    static QImage Mark(const SharedResources& resources, MarkKind kind, int n) {
         return resources.MarkIcons(kind)[n].pixmap(32, 32).toImage();
     }
     std::string SvgFile(const char* body) {
@@ -79,13 +79,13 @@ TEST_F(SharedResourcesTest, EntryFontOnlyWhenTheUserChoseOne) {
 
 TEST_F(SharedResourcesTest, MarksWithTheirNames) {
     const SharedResources resources(options);
-    for (int kind : {0, 1})
+    for (MarkKind kind : {MarkKind::Weather, MarkKind::Feeling})
         for (int n = 0; n < SharedResources::kMarks; ++n)
-            EXPECT_FALSE(Mark(resources, kind, n).isNull()) << kind << " " << n;
-    EXPECT_NE(Mark(resources, 0, 1), Mark(resources, 0, 0)); // drawn, not the default
-    EXPECT_EQ(resources.MarkName(0, 0), QStringLiteral("天気"));
-    EXPECT_EQ(resources.MarkName(0, 1), QStringLiteral("晴れ"));
-    EXPECT_EQ(resources.MarkName(1, 12), QStringLiteral("しんぱい"));
+            EXPECT_FALSE(Mark(resources, kind, n).isNull()) << Index(kind) << " " << n;
+    EXPECT_NE(Mark(resources, MarkKind::Weather, 1), Mark(resources, MarkKind::Weather, 0)); // drawn, not the default
+    EXPECT_EQ(resources.MarkName(MarkKind::Weather, 0), QStringLiteral("天気"));
+    EXPECT_EQ(resources.MarkName(MarkKind::Weather, 1), QStringLiteral("晴れ"));
+    EXPECT_EQ(resources.MarkName(MarkKind::Feeling, 12), QStringLiteral("しんぱい"));
     EXPECT_EQ(resources.m_brTeal.color(), QColor(0, 128, 128));
 }
 
@@ -97,9 +97,10 @@ TEST_F(SharedResourcesTest, IconFileReplacesASingleMark) {
     test::WriteAll(dir.File("KOYOFL05.ICO"), "not an icon"); // unusable: ignored
 
     const SharedResources resources(options);
-    EXPECT_EQ(Mark(resources, 0, 3).pixel(16, 16), QColor(Qt::red).rgb());
-    for (auto [kind, n] : {std::pair{0, 2}, {0, 4}, {1, 3}, {1, 5}})
-        EXPECT_EQ(Mark(resources, kind, n), Mark(drawn, kind, n)) << kind << " " << n;
+    EXPECT_EQ(Mark(resources, MarkKind::Weather, 3).pixel(16, 16), QColor(Qt::red).rgb());
+    for (auto [kind, n] : {std::pair{MarkKind::Weather, 2}, {MarkKind::Weather, 4},
+                           {MarkKind::Feeling, 3}, {MarkKind::Feeling, 5}})
+        EXPECT_EQ(Mark(resources, kind, n), Mark(drawn, kind, n)) << Index(kind) << " " << n;
 }
 
 TEST_F(SharedResourcesTest, MappedImagesTakeThePaletteColours) {

@@ -326,7 +326,7 @@ protected:
     }
     void ClickMark(QLabel* mark) { ClickAt(today, mark->geometry().center()); }
     QImage Shown(QLabel* mark) const { return mark->pixmap().toImage(); }
-    QImage Mark(int kind, int n) const {
+    QImage Mark(MarkKind kind, int n) const {
         return resources.MarkIcons(kind)[n].pixmap(32, 32).toImage();
     }
 
@@ -340,25 +340,25 @@ TEST_F(MarkPickTest, ChosenMarkIsStoredInTheDiary) {
     pickAt = Centre(PickerIconRect(5));
     ClickMark(today->m_stWeather);
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0], resources.MarkName(0, 1)); // the weather marks
+    EXPECT_EQ(names[0], resources.MarkName(MarkKind::Weather, 1)); // the weather marks
     EXPECT_EQ(positions[0], CIconPickerDlg::PositionBeside(*today->m_stWeather));
     EXPECT_EQ(doc.entries[0]->weather, 5);
-    EXPECT_EQ(Shown(today->m_stWeather), Mark(0, 5));
+    EXPECT_EQ(Shown(today->m_stWeather), Mark(MarkKind::Weather, 5));
     EXPECT_TRUE(doc.IsModified());
 
     pickAt = Centre(PickerIconRect(7));
     ClickMark(today->m_stFeeling);
-    EXPECT_EQ(names[1], resources.MarkName(1, 1));
+    EXPECT_EQ(names[1], resources.MarkName(MarkKind::Feeling, 1));
     EXPECT_EQ(doc.entries[0]->feeling, 7);
-    EXPECT_EQ(Shown(today->m_stFeeling), Mark(1, 7));
+    EXPECT_EQ(Shown(today->m_stFeeling), Mark(MarkKind::Feeling, 7));
 
     // Both marks come back from the diary.
     ASSERT_TRUE(doc.OnCommand(cmd::PrevDay));
-    EXPECT_EQ(Shown(today->m_stWeather), Mark(0, 0));
+    EXPECT_EQ(Shown(today->m_stWeather), Mark(MarkKind::Weather, 0));
     ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
     EXPECT_EQ(doc.entries[0]->weather, 5);
     EXPECT_EQ(doc.entries[0]->feeling, 7);
-    EXPECT_EQ(Shown(today->m_stFeeling), Mark(1, 7));
+    EXPECT_EQ(Shown(today->m_stFeeling), Mark(MarkKind::Feeling, 7));
 }
 
 TEST_F(MarkPickTest, CancelAndClicksBesideTheIconsKeepTheMark) {
@@ -374,7 +374,7 @@ TEST_F(MarkPickTest, CancelAndClicksBesideTheIconsKeepTheMark) {
     pickAt = QPoint(PickerIconRect(3).right + 3, Centre(PickerIconRect(3)).y());
     ClickMark(today->m_stWeather);
     EXPECT_EQ(doc.entries[0]->weather, 3);
-    EXPECT_EQ(Shown(today->m_stWeather), Mark(0, 3));
+    EXPECT_EQ(Shown(today->m_stWeather), Mark(MarkKind::Weather, 3));
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -386,7 +386,7 @@ TEST_F(MarkPickTest, DayThatCannotBeWrittenBeeps) {
         ClickMark(mark);
     EXPECT_EQ(sink.beeps, 2);
     EXPECT_TRUE(names.isEmpty()); // no picker
-    EXPECT_EQ(Shown(today->m_stWeather), Mark(0, 0));
+    EXPECT_EQ(Shown(today->m_stWeather), Mark(MarkKind::Weather, 0));
 }
 
 TEST_F(MarkPickTest, HandOverTheMarksOnly) {

@@ -63,6 +63,8 @@ CAnniversaryDlg::CAnniversaryDlg(CAnnivFiles& files, const DiaryDate& date, bool
     m_editEncyclopedia = new CEntryEdit;
     m_editEncyclopedia->SetWritable(false);
     m_editAnniversary = new CEntryEdit;
+    // Without an anniversary file nothing typed could be kept.
+    m_editAnniversary->SetWritable(m_files.HasAnniversaries());
     for (CEntryEdit* edit : {m_editEncyclopedia, m_editAnniversary}) {
         edit->SetLimitText(kLimitText);
         // Tab goes on to the buttons, as in any dialog; Return starts a new line.

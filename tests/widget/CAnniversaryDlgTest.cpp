@@ -118,6 +118,16 @@ TEST_F(CAnniversaryDlgTest, CancelDropsOnlyTheDayShown) {
     EXPECT_EQ(OnDisk(8, 2), "");
 }
 
+TEST_F(CAnniversaryDlgTest, WithoutAnAnniversaryFileTheNoteCannotBeTyped) {
+    files.CloseFiles();
+    test::WriteAll(dir.File(kAnnivFileName), "damaged");
+    files.OpenFiles();
+    ASSERT_FALSE(files.HasAnniversaries());
+    auto dialog = Open(1, 1);
+    EXPECT_TRUE(dialog->AnniversaryEdit()->isReadOnly());
+    EXPECT_EQ(Encyclopedia(*dialog), QStringLiteral("元日"));
+}
+
 TEST_F(CAnniversaryDlgTest, TheNoteTakesAtMost4095Bytes) {
     auto dialog = Open(9, 9);
     dialog->AnniversaryEdit()->SetWindowText(std::string(4094, 'a'));

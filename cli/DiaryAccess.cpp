@@ -1,6 +1,5 @@
 #include "cli/DiaryAccess.h"
 
-#include "file/FileError.h"
 #include "text/Cp932.h"
 
 #include <ostream>
@@ -46,15 +45,11 @@ std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uin
     if (!entry)
         return std::nullopt;
     DayRecord record{year, month, day, entry->weekday, entry->weather, entry->feeling, {}};
-    try {
-        bool complete = true;
-        if (auto text = store.ReadEntryText(entry->headBlock, &complete))
-            record.text = Cp932ToUtf8(*text);
-        if (!complete)
-            return std::nullopt; // a damaged day, reported by the store
-    } catch (const FileError&) {
-        return std::nullopt; // reported by the store
-    }
+    bool complete = true;
+    if (auto text = store.ReadEntryText(entry->headBlock, &complete))
+        record.text = Cp932ToUtf8(*text);
+    if (!complete)
+        return std::nullopt; // a damaged day, reported by the store
     return record;
 }
 

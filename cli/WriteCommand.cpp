@@ -2,7 +2,6 @@
 
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
-#include "file/FileError.h"
 
 #include <istream>
 #include <optional>
@@ -39,17 +38,13 @@ bool WriteDay(CDiaryFile& store, CDiaryEntry& entry, const GivenMarks& marks,
     const bool marksGiven = marks.weather || marks.feeling;
     entry.weather = marks.weather.value_or(entry.weather);
     entry.feeling = marks.feeling.value_or(entry.feeling);
-    try {
-        // The marks go first: WriteEntryText keeps a day whose text is cleared
-        // only while its stored marks are set. A day without an entry gets
-        // none for marks of 0.
-        if (marksGiven && (entry.headBlock != 0 || entry.weather != 0 || entry.feeling != 0) &&
-            !store.WriteMarks(entry))
-            return false;
-        return store.WriteEntryText(entry, text);
-    } catch (const FileError&) {
-        return false; // reported by the store
-    }
+    // The marks go first: WriteEntryText keeps a day whose text is cleared
+    // only while its stored marks are set. A day without an entry gets none
+    // for marks of 0.
+    if (marksGiven && (entry.headBlock != 0 || entry.weather != 0 || entry.feeling != 0) &&
+        !store.WriteMarks(entry))
+        return false;
+    return store.WriteEntryText(entry, text);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "document/DocumentHost.h"
 #include "calendar/Clock.h"
 #include "document/DiaryCommands.h"
-#include "file/FileError.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
 #include "framework/TextWindow.h"
@@ -112,12 +111,7 @@ bool CKoyoDoc::CommitEdit() {
     // A day that does not exist or a read-only diary takes no text.
     if (!store || !entry || !entry->writable || !edit || !m_host.TodayEditModified())
         return true;
-    bool stored = false;
-    try {
-        stored = store->WriteEntryText(*entry, edit->GetWindowText());
-    } catch (const FileError&) {
-        // reported by the store
-    }
+    const bool stored = store->WriteEntryText(*entry, edit->GetWindowText());
     // Even a failed write may have changed the working copy, and the text is
     // not saved yet either way.
     SetModifiedFlag(true);
@@ -134,12 +128,7 @@ bool CKoyoDoc::SetMark(std::uint8_t CDiaryEntry::*mark, std::uint8_t value) {
         return false;
     const std::uint8_t previous = entry->*mark;
     entry->*mark = value;
-    bool written = false;
-    try {
-        written = store->WriteMarks(*entry);
-    } catch (const FileError&) {
-        // reported by the store
-    }
+    const bool written = store->WriteMarks(*entry);
     SetModifiedFlag(true);
     if (!written)
         entry->*mark = previous; // the record shows what the diary holds

@@ -1,7 +1,6 @@
 #include "features/PrintedDays.h"
 
 #include "calendar/Calendar.h"
-#include "file/FileError.h"
 #include "options/OptionLists.h"
 #include "store/DiaryFile.h"
 
@@ -22,14 +21,10 @@ PrintedDay ReadPrintedDay(CDiaryFile& store, const OptionLists& lists, const Dia
     }
     printed.weather = entry->weather;
     printed.feeling = entry->feeling;
-    try {
-        bool complete = true;
-        if (auto text = store.ReadEntryText(entry->headBlock, &complete))
-            printed.text = *text;
-        printed.readable = complete;
-    } catch (const FileError&) {
-        printed.readable = false; // reported by the store
-    }
+    bool complete = true;
+    if (auto text = store.ReadEntryText(entry->headBlock, &complete))
+        printed.text = *text;
+    printed.readable = complete;
     if (!printed.readable)
         printed.text.clear();
     return printed;

@@ -1,7 +1,6 @@
 #include "store/CAnnivFiles.h"
 
 #include "file/File.h"
-#include "file/FileError.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
 
@@ -21,11 +20,7 @@ std::optional<std::string> ReadAnnivText(CDiaryFile& store, std::uint8_t month,
     const auto entry = store.GetEntry(kAnnivYear, month, day);
     if (!entry || entry->headBlock == 0)
         return std::nullopt;
-    try {
-        return store.ReadEntryText(entry->headBlock);
-    } catch (const FileError&) {
-        return std::nullopt; // reported by the store
-    }
+    return store.ReadEntryText(entry->headBlock);
 }
 
 CAnnivFiles::CAnnivFiles(std::string applicationFolder)
@@ -91,12 +86,8 @@ bool CAnnivFiles::SaveAnniversaryText(std::string_view text, bool modified, std:
     const auto entry = m_myAnniv->GetEntry(kAnnivYear, month, day);
     if (!entry)
         return false;
-    try {
-        if (!m_myAnniv->WriteEntryText(*entry, text))
-            return false;
-    } catch (const FileError&) {
-        return false; // reported by the store
-    }
+    if (!m_myAnniv->WriteEntryText(*entry, text))
+        return false;
     if (m_listener)
         m_listener(month, day);
     return true;

@@ -41,7 +41,8 @@ struct EntryText {
 // puts the working copy in place of the file.
 //
 // The block primitives report a file failure and throw it on; every other
-// operation reports and returns false (or 0).
+// operation, the entry operations included, reports and returns false (or 0,
+// nullptr, nullopt): no file error leaves them.
 class CDiaryFile {
 public:
     explicit CDiaryFile(std::uint16_t kind);
@@ -91,8 +92,9 @@ public:
     std::unique_ptr<CDiaryEntry> GetEntry(std::uint16_t year, std::uint8_t month,
                                           std::uint8_t day);
     std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head);
-    // The entry's text, unscrambled; nullopt when there is none. complete
-    // tells whether all of it could be read (a damaged file cuts it short).
+    // The entry's text, unscrambled; nullopt when there is none or it could
+    // not be read (reported). complete tells whether all of it could be read
+    // (a damaged file cuts it short).
     std::optional<std::string> ReadEntryText(std::uint16_t headBlock, bool* complete = nullptr);
     bool ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
                   bool* complete = nullptr);
@@ -138,6 +140,10 @@ private:
     bool ChainIsSound(const CDiaryEntry& entry, const BlockImage& head) const;
     std::uint16_t AppendOwnedBlock(const BlockImage& image, BlockOwners::Owner owner);
     void FreeOwnedBlock(std::uint16_t block, BlockOwners::Owner owner);
+    // The entry operations; these let the block primitives' file errors through.
+    std::optional<std::string> LoadEntryText(std::uint16_t headBlock, bool* complete);
+    bool StoreEntryText(CDiaryEntry& entry, std::string_view text);
+    bool StoreMarks(CDiaryEntry& entry);
     void WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size);
     bool PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
                           File& placed);

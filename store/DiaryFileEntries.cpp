@@ -182,6 +182,16 @@ std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockI
 }
 
 std::optional<std::string> CDiaryFile::ReadEntryText(std::uint16_t headBlock, bool* complete) {
+    try {
+        return LoadEntryText(headBlock, complete);
+    } catch (const FileError&) {
+        if (complete)
+            *complete = false; // the failing block primitive has reported it
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> CDiaryFile::LoadEntryText(std::uint16_t headBlock, bool* complete) {
     if (complete)
         *complete = true;
     if (headBlock == 0)
@@ -243,16 +253,20 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
 EntryText CDiaryFile::ShowEntryText(const CDiaryEntry* entry) {
     if (!entry || entry->headBlock == 0)
         return {};
-    try {
-        EntryText shown;
-        shown.text = ReadEntryText(entry->headBlock, &shown.whole).value_or(std::string());
-        return shown;
-    } catch (const FileError&) {
-        return {{}, false}; // already reported
-    }
+    EntryText shown;
+    shown.text = ReadEntryText(entry->headBlock, &shown.whole).value_or(std::string());
+    return shown;
 }
 
 bool CDiaryFile::WriteEntryText(CDiaryEntry& entry, std::string_view text) {
+    try {
+        return StoreEntryText(entry, text);
+    } catch (const FileError&) {
+        return false; // the failing block primitive has reported it
+    }
+}
+
+bool CDiaryFile::StoreEntryText(CDiaryEntry& entry, std::string_view text) {
     if (readOnly || m_damagedYears.count(entry.year))
         return false;
     std::string scrambled(text.substr(0, StoredLength(text)));
@@ -333,6 +347,14 @@ bool CDiaryFile::WriteEntryFromString(CDiaryEntry& entry, const std::string& tex
 }
 
 bool CDiaryFile::WriteMarks(CDiaryEntry& entry) {
+    try {
+        return StoreMarks(entry);
+    } catch (const FileError&) {
+        return false; // the failing block primitive has reported it
+    }
+}
+
+bool CDiaryFile::StoreMarks(CDiaryEntry& entry) {
     if (readOnly || m_damagedYears.count(entry.year))
         return false;
     if (entry.headBlock != 0) {

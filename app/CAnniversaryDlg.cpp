@@ -1,6 +1,6 @@
 #include "app/CAnniversaryDlg.h"
 
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 #include "store/CAnnivFiles.h"
 
 #include <QFrame>
@@ -60,12 +60,12 @@ CAnniversaryDlg::CAnniversaryDlg(CAnnivFiles& files, const DiaryDate& date, bool
     top->addStretch();
     top->addWidget(close);
 
-    m_editEncyclopedia = new CEntryEdit;
+    m_editEncyclopedia = new EntryEdit;
     m_editEncyclopedia->SetWritable(false);
-    m_editAnniversary = new CEntryEdit;
+    m_editAnniversary = new EntryEdit;
     // Without an anniversary file nothing typed could be kept.
     m_editAnniversary->SetWritable(m_files.HasAnniversaries());
-    for (CEntryEdit* edit : {m_editEncyclopedia, m_editAnniversary}) {
+    for (EntryEdit* edit : {m_editEncyclopedia, m_editAnniversary}) {
         edit->SetLimitText(kLimitText);
         // Tab goes on to the buttons, as in any dialog; Return starts a new line.
         edit->setTabChangesFocus(true);

@@ -11,7 +11,7 @@ class QPushButton;
 namespace koyo {
 
 class CAnnivFiles;
-class CEntryEdit;
+class EntryEdit;
 
 // The window "記念日": for one month and day the user's own note (editable)
 // and the encyclopedia's text (read-only). "<<" and ">>" step through the
@@ -32,8 +32,8 @@ public:
 
     std::uint8_t Month() const { return m_month; }
     std::uint8_t Day() const { return m_day; }
-    CEntryEdit* AnniversaryEdit() const { return m_editAnniversary; }
-    CEntryEdit* EncyclopediaEdit() const { return m_editEncyclopedia; }
+    EntryEdit* AnniversaryEdit() const { return m_editAnniversary; }
+    EntryEdit* EncyclopediaEdit() const { return m_editEncyclopedia; }
 
     void OnNext();
     void OnPrev();
@@ -49,8 +49,8 @@ private:
 
     CAnnivFiles& m_files;
     bool m_keepPrevious;
-    CEntryEdit* m_editEncyclopedia;
-    CEntryEdit* m_editAnniversary;
+    EntryEdit* m_editEncyclopedia;
+    EntryEdit* m_editAnniversary;
     QLabel* m_stDay;
     QLabel* m_stMonth;
     std::uint8_t m_month;

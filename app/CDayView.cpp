@@ -1,6 +1,6 @@
 #include "app/CDayView.h"
 
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 #include "app/SharedResources.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "calendar/Calendar.h"
@@ -76,14 +76,14 @@ void CDayView::CreateControls(AcceleratorFilter* editFilter) {
     ShowMark(MarkKind::Weather, 0);
     ShowMark(MarkKind::Feeling, 0);
 
-    m_edit = new CEntryEdit(this);
+    m_edit = new EntryEdit(this);
     m_edit->setObjectName(QStringLiteral("edit101"));
     m_edit->setGeometry(ToQRect(EntryEditRect(m_nTop)));
     m_edit->SetWritable(m_nIndex == 0);
     ApplyEntryFont();
     if (editFilter)
         editFilter->Attach(m_edit);
-    connect(m_edit, &CEntryEdit::EntryChanged, this, &CDayView::OnEntryChange);
+    connect(m_edit, &EntryEdit::EntryChanged, this, &CDayView::OnEntryChange);
     // Focus given to the pane (the next-pane keys, the frame's first show)
     // goes on to the edit.
     setFocusProxy(m_edit);

@@ -12,7 +12,7 @@ class QPainter;
 namespace koyo {
 
 class CDiaryEntry;
-class CEntryEdit;
+class EntryEdit;
 class AcceleratorFilter;
 class CKoyoDoc;
 class COptionData;
@@ -50,7 +50,7 @@ public:
     virtual void OnUpdate(unsigned hint);
 
     // The edit of the entry text, which the document reads and the store fills.
-    CEntryEdit* Edit() const { return m_edit; }
+    EntryEdit* Edit() const { return m_edit; }
 
     // The editing commands copy, cut, paste and undo, acting on the edit
     // while it has the keyboard focus and disabled otherwise.
@@ -84,7 +84,7 @@ protected:
     QLabel* m_stEra;
     QLabel* m_stWeather;
     QLabel* m_stFeeling;
-    CEntryEdit* m_edit;
+    EntryEdit* m_edit;
 
 private:
     void CreateControls(AcceleratorFilter* editFilter);

@@ -4,10 +4,10 @@
 
 #include "app/CAnniversaryDlg.h"
 #include "app/CDayView.h"
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 #include "app/CJumpDlg.h"
 #include "app/CMainFrame.h"
-#include "app/CPrintRangeDlg.h"
+#include "app/PrintRangeDlg.h"
 #include "app/PrintJob.h"
 #include "app/CTickerBar.h"
 #include "app/CommandTable.h"
@@ -171,7 +171,7 @@ QWidget* CKoyoApp::CreatePane(int nIndex, int nTop) {
                          ? new CTodayView(context, [this](int page) { OpenOptions(page); })
                          : new CDayView(context, nIndex, nTop);
     pane->SetDocument(m_pDoc.get());
-    connect(pane->Edit(), &CEntryEdit::EntryChanged, this,
+    connect(pane->Edit(), &EntryEdit::EntryChanged, this,
             [this] { m_pDoc->SetModifiedFlag(true); });
     m_panes[static_cast<std::size_t>(nIndex)] = pane;
     return pane;
@@ -260,7 +260,7 @@ void CKoyoApp::OnAppAbout() {
 void CKoyoApp::OnPrint(bool toPdf) {
     m_pDoc->CommitEdit();
     const DiaryDate shown{m_pDoc->year, m_pDoc->month, m_pDoc->day};
-    const std::optional<PrintRequest> request = CPrintRangeDlg::Ask(m_frame.get(), shown);
+    const std::optional<PrintRequest> request = PrintRangeDlg::Ask(m_frame.get(), shown);
     if (!request)
         return;
     const PrintJob job(*m_pDoc->store, *m_pOptions, *m_resources,

@@ -1,7 +1,7 @@
 #include "app/CTodayView.h"
 
 #include "app/CChoiceListDlg.h"
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 #include "app/CHoverButton.h"
 #include "app/CIconPickerDlg.h"
 #include "app/SharedResources.h"

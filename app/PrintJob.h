@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CPrintRangeDlg.h"
+#include "app/PrintRangeDlg.h"
 #include "features/PrintedDays.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // stored on leaving a day, cancel, and the file saved when the window closes.
 
 #include "app/CAnniversaryDlg.h"
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 #include "store/CAnnivFiles.h"
 #include "support/AnnivFixture.h"
 #include "support/TestSupport.h"

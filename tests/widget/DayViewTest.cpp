@@ -1,5 +1,5 @@
 #include "app/CDayView.h"
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
 #include "document/DocumentHost.h"
@@ -259,7 +259,7 @@ public:
 
 TEST_F(DayViewTest, ByteLimitRefusesWhatWouldPassIt) {
     Open(2023, 11, 23);
-    CEntryEdit* edit = panes[0]->Edit();
+    EntryEdit* edit = panes[0]->Edit();
     StatusTips tips(&window);
     const QString why = FromUtf8(LoadString(ids::EntryTooLong));
     enum Way { Key, InputMethod, Paste, Return, Insert };

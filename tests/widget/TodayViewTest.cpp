@@ -1,4 +1,4 @@
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 #include "app/CommandTable.h"
 #include "app/CHoverButton.h"
 #include "app/CIconPickerDlg.h"
@@ -419,7 +419,7 @@ protected:
     }
     // Puts text in the today edit with the caret at a position.
     void Start(const QString& text, int caret) {
-        CEntryEdit* edit = today->Edit();
+        EntryEdit* edit = today->Edit();
         edit->SetWindowText(ToCp932(text));
         QTextCursor cursor = edit->textCursor();
         cursor.setPosition(caret);

@@ -12,11 +12,11 @@ namespace koyo {
 // would pass the limit is refused whole with a beep and a word of why in the
 // window's status bar, never cut. It shows and
 // hands over its text in CP932 for the store.
-class CEntryEdit : public QPlainTextEdit, public TextWindow {
+class EntryEdit : public QPlainTextEdit, public TextWindow {
     Q_OBJECT
 
 public:
-    explicit CEntryEdit(QWidget* parent = nullptr);
+    explicit EntryEdit(QWidget* parent = nullptr);
 
     // The text in CP932.
     std::string GetWindowText() const override;

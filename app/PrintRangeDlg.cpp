@@ -1,4 +1,4 @@
-#include "app/CPrintRangeDlg.h"
+#include "app/PrintRangeDlg.h"
 
 #include "calendar/Calendar.h"
 #include "framework/Messages.h"
@@ -32,7 +32,7 @@ QDateEdit* DateField(const QDate& date, const char* name) {
 
 } // namespace
 
-CPrintRangeDlg::CPrintRangeDlg(const DiaryDate& shown, QWidget* parent) : QDialog(parent) {
+PrintRangeDlg::PrintRangeDlg(const DiaryDate& shown, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("印刷する範囲"));
     m_page = new QRadioButton(QStringLiteral("表示中の日付（%1月%2日の３年分）(&P)")
                                   .arg(shown.month)
@@ -56,8 +56,8 @@ CPrintRangeDlg::CPrintRangeDlg(const DiaryDate& shown, QWidget* parent) : QDialo
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ｷｬﾝｾﾙ"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPrintRangeDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPrintRangeDlg::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PrintRangeDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PrintRangeDlg::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_page);
@@ -67,18 +67,18 @@ CPrintRangeDlg::CPrintRangeDlg(const DiaryDate& shown, QWidget* parent) : QDialo
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-std::optional<PrintRequest> CPrintRangeDlg::Ask(QWidget* parent, const DiaryDate& shown) {
-    CPrintRangeDlg dialog(shown, parent);
+std::optional<PrintRequest> PrintRangeDlg::Ask(QWidget* parent, const DiaryDate& shown) {
+    PrintRangeDlg dialog(shown, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Request();
 }
 
-PrintRequest CPrintRangeDlg::Request() const {
+PrintRequest PrintRangeDlg::Request() const {
     return {m_page->isChecked(), FromQDate(m_from->date()), FromQDate(m_to->date())};
 }
 
-void CPrintRangeDlg::accept() {
+void PrintRangeDlg::accept() {
     if (m_range->isChecked() && m_from->date() > m_to->date()) {
         ShowMessage(ids::PrintRangeReversed);
         m_to->setFocus();

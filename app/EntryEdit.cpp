@@ -1,4 +1,4 @@
-#include "app/CEntryEdit.h"
+#include "app/EntryEdit.h"
 
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
@@ -29,7 +29,7 @@ QString TypedText(const QKeyEvent& event) {
 
 } // namespace
 
-CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
+EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
     // Lines wrap at the edge; only the vertical scroll bar, always shown.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,16 +43,16 @@ CEntryEdit::CEntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTe
     });
 }
 
-std::string CEntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }
+std::string EntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }
 
-void CEntryEdit::SetWindowText(const std::string& text) {
+void EntryEdit::SetWindowText(const std::string& text) {
     m_loading = true;
     setPlainText(ToQString(text)); // also empties the undo history
     m_changedSinceLoad = false;
     m_loading = false;
 }
 
-void CEntryEdit::SetWritable(bool writable) {
+void EntryEdit::SetWritable(bool writable) {
     setReadOnly(!writable);
     if (!writable)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -62,11 +62,11 @@ void CEntryEdit::SetWritable(bool writable) {
     setPalette(colours);
 }
 
-bool CEntryEdit::IsModifiedSinceLoad() const { return m_changedSinceLoad; }
+bool EntryEdit::IsModifiedSinceLoad() const { return m_changedSinceLoad; }
 
-bool CEntryEdit::CanUndo() const { return document()->isUndoAvailable(); }
+bool EntryEdit::CanUndo() const { return document()->isUndoAvailable(); }
 
-bool CEntryEdit::Fits(const QString& inserted) const {
+bool EntryEdit::Fits(const QString& inserted) const {
     // A lone CR starts a new line in the edit, as LF does.
     QString added = inserted;
     added.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -77,7 +77,7 @@ bool CEntryEdit::Fits(const QString& inserted) const {
     return ToCp932(result).size() <= m_limit;
 }
 
-bool CEntryEdit::Refuse(const QString& inserted) {
+bool EntryEdit::Refuse(const QString& inserted) {
     if (inserted.isEmpty() || Fits(inserted))
         return false;
     Beep();
@@ -87,7 +87,7 @@ bool CEntryEdit::Refuse(const QString& inserted) {
 
 // The reason goes to the window's status bar as a status tip, and leaves it
 // again with the next change that fits.
-void CEntryEdit::ShowRefusal(bool shown) {
+void EntryEdit::ShowRefusal(bool shown) {
     if (shown == m_refusalShown)
         return;
     m_refusalShown = shown;
@@ -95,7 +95,7 @@ void CEntryEdit::ShowRefusal(bool shown) {
     QApplication::sendEvent(this, &tip);
 }
 
-bool CEntryEdit::ReplaceSelection(const QString& text) {
+bool EntryEdit::ReplaceSelection(const QString& text) {
     if (Refuse(text))
         return false;
     QTextCursor cursor = textCursor();
@@ -108,7 +108,7 @@ bool CEntryEdit::ReplaceSelection(const QString& text) {
     return true;
 }
 
-void CEntryEdit::keyPressEvent(QKeyEvent* event) {
+void EntryEdit::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly() && Refuse(TypedText(*event))) {
         event->accept();
         return;
@@ -116,7 +116,7 @@ void CEntryEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void CEntryEdit::inputMethodEvent(QInputMethodEvent* event) {
+void EntryEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (isReadOnly()) {
         event->ignore(); // a selectable read-only edit would still take composed text
         return;
@@ -133,7 +133,7 @@ void CEntryEdit::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-void CEntryEdit::insertFromMimeData(const QMimeData* source) {
+void EntryEdit::insertFromMimeData(const QMimeData* source) {
     if (source->hasText() && Refuse(source->text()))
         return;
     QPlainTextEdit::insertFromMimeData(source);

@@ -1,4 +1,4 @@
-#include "app/CPrintRangeDlg.h"
+#include "app/PrintRangeDlg.h"
 #include "store/DiaryStrings.h"
 #include "support/TestSupport.h"
 
@@ -10,7 +10,7 @@
 namespace koyo {
 namespace {
 
-class CPrintRangeDlgTest : public testing::Test {
+class PrintRangeDlgTest : public testing::Test {
 protected:
     template <typename T>
     T* Child(const char* name) {
@@ -18,10 +18,10 @@ protected:
     }
 
     test::RecordingSink sink;
-    CPrintRangeDlg dialog{DiaryDate{2026, 12, 20}};
+    PrintRangeDlg dialog{DiaryDate{2026, 12, 20}};
 };
 
-TEST_F(CPrintRangeDlgTest, ThePageShownIsTheDefaultAndTheRangeEndsOnIt) {
+TEST_F(PrintRangeDlgTest, ThePageShownIsTheDefaultAndTheRangeEndsOnIt) {
     EXPECT_TRUE(Child<QRadioButton>("page")->isChecked());
     EXPECT_FALSE(Child<QDateEdit>("from")->isEnabled());
     const PrintRequest request = dialog.Request();
@@ -30,7 +30,7 @@ TEST_F(CPrintRangeDlgTest, ThePageShownIsTheDefaultAndTheRangeEndsOnIt) {
     EXPECT_EQ(request.to, (DiaryDate{2026, 12, 20}));
 }
 
-TEST_F(CPrintRangeDlgTest, ARangeThatEndsBeforeItStartsIsRefused) {
+TEST_F(PrintRangeDlgTest, ARangeThatEndsBeforeItStartsIsRefused) {
     dialog.show();
     Child<QRadioButton>("range")->setChecked(true);
     EXPECT_TRUE(Child<QDateEdit>("from")->isEnabled());

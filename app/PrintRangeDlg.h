@@ -22,11 +22,11 @@ struct PrintRequest {
 // The window "印刷する範囲": the page shown (the default) or a range of dates,
 // the range starting at the first of the shown month and ending at the date
 // shown. A range that ends before it starts is refused and the window stays.
-class CPrintRangeDlg : public QDialog {
+class PrintRangeDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CPrintRangeDlg(const DiaryDate& shown, QWidget* parent = nullptr);
+    PrintRangeDlg(const DiaryDate& shown, QWidget* parent = nullptr);
 
     static std::optional<PrintRequest> Ask(QWidget* parent, const DiaryDate& shown);
     PrintRequest Request() const;

@@ -291,6 +291,9 @@ void CKoyoApp::UpdateAllViews(unsigned hint) {
         else
             m_frame->Ticker()->Rebuild();
     }
+    // The toolbar follows the document: the date, the diary and its rows.
+    if (m_actions)
+        m_actions->UpdateToolBar();
 }
 
 void CKoyoApp::ShowAnniversaryWindow(const DiaryDate& date) {

@@ -16,7 +16,7 @@ dpkg-deb --field "$deb" Depends | grep -q 'libqt6core6' || { echo "no computed d
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/koyo usr/bin/koyo-cli usr/share/koyo/SAMPLE.OPT \
+for f in usr/bin/koyo usr/bin/koyo-cli usr/share/koyo/SAMPLE.OPT usr/share/koyo/PUBLIC.365 \
          usr/share/applications/org.quillory.koyo.desktop usr/share/mime/packages/koyo-diary.xml \
          usr/share/metainfo/org.quillory.koyo.metainfo.xml usr/share/icons/hicolor/48x48/apps/koyo.png \
          usr/share/icons/hicolor/scalable/apps/koyo.svg usr/share/man/man1/koyo-cli.1.gz \
@@ -32,6 +32,8 @@ run --version | grep -qx "koyo-cli [0-9.]*" || { echo "koyo-cli --version failed
 holidays=$(run holidays 2026)
 grep -qx "2026-01-01 元日" <<<"$holidays" || { echo "holidays from the package:"; echo "$holidays"; exit 1; }
 grep -qx "2026-09-22 国民の休日" <<<"$holidays" || { echo "no citizens' holiday in 2026"; exit 1; }
+day=$(run day 01-01)
+grep -q "元日" <<<"$day" || { echo "day from the package:"; echo "$day"; exit 1; }
 
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$root/usr/share/metainfo/org.quillory.koyo.metainfo.xml"

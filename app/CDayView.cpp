@@ -112,15 +112,15 @@ void CDayView::OnUpdate(unsigned hint) {
         ApplyEntryFont();
     if (hint & OptionChange::WeekJapan)
         ApplyWeekFont();
-    if (!m_pDoc || m_pDoc->year == 0)
+    if (!m_pDoc || m_pDoc->Date().year == 0)
         return; // no diary yet
     const CDiaryEntry* rec = Record();
     if (!rec) {
         // The record could not be read (the store has reported it): show
         // the date with nothing written rather than another day's entry,
         // and take no typing that could not be stored.
-        CDiaryEntry blank(static_cast<std::uint16_t>(m_pDoc->year - m_nIndex), m_pDoc->month,
-                          m_pDoc->day);
+        const DiaryDate date = m_pDoc->Date();
+        CDiaryEntry blank(static_cast<std::uint16_t>(date.year - m_nIndex), date.month, date.day);
         m_edit->SetWritable(false);
         ShowRecord(blank);
         m_edit->SetWindowText({});

@@ -100,7 +100,7 @@ void CKoyoApp::OpenAnnivFiles() {
 void CKoyoApp::StartTicker() {
     CTickerBar* ticker = m_frame->Ticker();
     ticker->CreateTickerLine({*m_pOptions, m_pAnnivFiles.get(),
-                              [this] { return DiaryDate{m_pDoc->year, m_pDoc->month, m_pDoc->day}; },
+                              [this] { return m_pDoc->Date(); },
                               m_resources->m_handCursor});
     ticker->ApplyMode();
 }
@@ -259,7 +259,7 @@ void CKoyoApp::OnAppAbout() {
 // a PDF file. The text being typed is stored first, so it is printed too.
 void CKoyoApp::OnPrint(bool toPdf) {
     m_pDoc->CommitEdit();
-    const DiaryDate shown{m_pDoc->year, m_pDoc->month, m_pDoc->day};
+    const DiaryDate shown = m_pDoc->Date();
     const std::optional<PrintRequest> request = PrintRangeDlg::Ask(m_frame.get(), shown);
     if (!request)
         return;

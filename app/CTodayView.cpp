@@ -149,9 +149,9 @@ CHoverButton* CTodayView::MakeButton(unsigned id, const QString& normal, const Q
 // --- update --------------------------------------------------------------------
 
 void CTodayView::OnUpdate(unsigned hint) {
-    if (m_pDoc && m_pDoc->year != 0) {
-        m_stMonth->setText(QString::number(m_pDoc->month));
-        m_stDay->setText(QString::number(m_pDoc->day));
+    if (m_pDoc && m_pDoc->Date().year != 0) {
+        m_stMonth->setText(QString::number(m_pDoc->Date().month));
+        m_stDay->setText(QString::number(m_pDoc->Date().day));
     }
     UpdateAgeLine(hint);
     CDayView::OnUpdate(hint);
@@ -179,7 +179,7 @@ void CTodayView::UpdateAgeLine(unsigned hint) {
     // Without a diary there is no shown date, and AgeText gives the empty
     // text as for a date that does not exist.
     const DiaryDate shown =
-        m_pDoc ? DiaryDate{m_pDoc->year, m_pDoc->month, m_pDoc->day} : DiaryDate{};
+        m_pDoc ? m_pDoc->Date() : DiaryDate{};
     const DiaryDate birth{person.year, person.month, person.day};
     m_stAge->setText(ToQString(AgeText(birth, shown, m_options.m_nBirthType)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/Calendar.h"
+#include "document/DiaryDate.h"
 #include "framework/CommandTarget.h"
 #include "framework/SdiDocument.h"
 #include "store/DiaryEntry.h"
@@ -19,7 +20,7 @@ class DocumentHost;
 // The open diary and the date it shows: the entries of that month and day in
 // the current year and the two years before. Moves the date by day, by year,
 // to a written day, to today or to a chosen date, and saves through the store.
-// Views read the public fields; only the document changes them.
+// Views read the date and the entries; only the document changes them.
 class CKoyoDoc : public SdiDocument, public CommandTarget {
 public:
     explicit CKoyoDoc(DocumentHost& host);
@@ -57,15 +58,22 @@ public:
     // Whether the file may be opened as a diary; refusals are reported.
     bool CheckBeforeOpen(const std::string& path);
 
-    std::uint16_t year = 0;
-    std::uint8_t month = 0;
-    std::uint8_t day = 0;
-    DaySlot slot = 0;
+    // The current date (year 0 before the first diary) and its slot.
+    DiaryDate Date() const { return {year, month, day}; }
+    DaySlot Slot() const { return slot; }
+
     // entries[k] is the day in year - k; nullptr when not loaded or unreadable.
     std::array<std::unique_ptr<CDiaryEntry>, 3> entries;
     std::unique_ptr<CDiaryFile> store;
 
 private:
+    // Only the document moves the date, so slot stays the slot of month and
+    // day and the entries belong to it.
+    std::uint16_t year = 0;
+    std::uint8_t month = 0;
+    std::uint8_t day = 0;
+    DaySlot slot = 0;
+
     // Where a navigation command leads.
     struct DayPosition {
         std::uint16_t year;

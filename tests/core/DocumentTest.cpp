@@ -95,7 +95,7 @@ protected:
         sink.Clear();
     }
 
-    DiaryDate Shown() const { return {doc.year, doc.month, doc.day}; }
+    DiaryDate Shown() const { return doc.Date(); }
 
     void JumpTo(DiaryDate date) {
         host.jumpAnswer = date;
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(DocumentTest, NewDiaryShowsTodayWithThreeYears) {
     EXPECT_EQ(Shown(), kToday);
-    EXPECT_EQ(doc.slot, GetDaySlot(12, 20));
+    EXPECT_EQ(doc.Slot(), GetDaySlot(12, 20));
     EXPECT_FALSE(doc.IsModified());
     ASSERT_TRUE(doc.store);
     for (std::size_t k = 0; k < doc.entries.size(); ++k) {
@@ -196,8 +196,8 @@ TEST_F(DocumentTest, EnableRulesAtTheEndsOfTheRange) {
 TEST_F(DocumentTest, PreviousYearIsDisabledOnEveryDayOf1900) {
     JumpTo({1900, 1, 1});
     for (DaySlot s = 0; s <= kLastSlot; ++s) {
-        ASSERT_EQ(doc.year, 1900);
-        ASSERT_EQ(doc.slot, s);
+        ASSERT_EQ(doc.Date().year, 1900);
+        ASSERT_EQ(doc.Slot(), s);
         EXPECT_FALSE(Enabled(cmd::PrevYear)) << s;
         EXPECT_EQ(Enabled(cmd::PrevDay), s != 0) << s;
         EXPECT_TRUE(Enabled(cmd::NextYear)) << s;
@@ -210,8 +210,8 @@ TEST_F(DocumentTest, PreviousYearIsDisabledOnEveryDayOf1900) {
 TEST_F(DocumentTest, NextYearIsDisabledOnEveryDayOf3000) {
     JumpTo({3000, 12, 31});
     for (int s = kLastSlot; s >= 0; --s) {
-        ASSERT_EQ(doc.year, 3000);
-        ASSERT_EQ(doc.slot, s);
+        ASSERT_EQ(doc.Date().year, 3000);
+        ASSERT_EQ(doc.Slot(), s);
         EXPECT_FALSE(Enabled(cmd::NextYear)) << s;
         EXPECT_EQ(Enabled(cmd::NextDay), s != kLastSlot) << s;
         EXPECT_TRUE(Enabled(cmd::PrevYear)) << s;
@@ -253,7 +253,7 @@ TEST_F(DocumentTest, StepsWalkAllSlotsIncluding29FebruaryOfCommonYears) {
         EXPECT_TRUE(doc.OnCommand(c.command));
         SCOPED_TRACE(testing::PrintToString(c.from) + " -> " + testing::PrintToString(c.to));
         EXPECT_EQ(Shown(), c.to);
-        EXPECT_EQ(doc.slot, GetDaySlot(c.to.month, c.to.day));
+        EXPECT_EQ(doc.Slot(), GetDaySlot(c.to.month, c.to.day));
         ASSERT_TRUE(doc.entries[0]);
         EXPECT_EQ(doc.entries[0]->writable, c.writable);
         EXPECT_EQ(doc.entries[0]->weekday == 0, !c.writable);

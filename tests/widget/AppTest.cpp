@@ -132,13 +132,13 @@ TEST_F(AppTest, NextStartReopensTheLastDiaryAtToday) {
         dialogs.saveAnswer = path;
         app.Actions()->Execute(cmd::FileSave);
         app.Actions()->Execute(cmd::PrevYear);
-        EXPECT_EQ(app.Document()->year, 2025);
+        EXPECT_EQ(app.Document()->Date().year, 2025);
         app.ExitInstance();
     }
     CKoyoApp app(settings, &dialogs);
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_EQ(app.Document()->GetPathName(), path);
-    EXPECT_EQ(app.Document()->year, 2026);
+    EXPECT_EQ(app.Document()->Date().year, 2026);
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("last.DYR - 百葉記"));
     app.ExitInstance();
 }

@@ -2,7 +2,6 @@
 
 #include "app/CTickerLine.h"
 #include "options/COptionData.h"
-#include "options/OptionChange.h"
 #include "qtframework/QtText.h"
 
 #include <QEvent>
@@ -102,9 +101,7 @@ void CTickerBar::OnTimer() {
 }
 
 void CTickerBar::OnPaneClick() {
-    COptionData& options = m_context->options;
-    options.m_nType = (options.m_nType + 1) % 3;
-    options.SaveSettings(OptionChange::Ticker);
+    m_context->options.NextTickerMode();
     ApplyMode();
 }
 

@@ -322,29 +322,24 @@ void CTodayView::OnChoosePerson() {
     const int index = Choose(choice::kBirthdays, m_options.m_births.size());
     if (index < 0)
         return;
-    m_options.m_nBirthIdx = index;
-    SaveAgeSettings();
+    m_options.ChooseAgePerson(index);
+    OnAgeSettingsChanged();
 }
 
 // --- the age line's buttons --------------------------------------------------------
 
 void CTodayView::OnNextPerson() {
-    const int next = m_options.m_nBirthIdx + 1;
-    m_options.m_nBirthIdx = next < static_cast<int>(m_options.m_births.size()) ? next : 0;
-    SaveAgeSettings();
+    m_options.NextAgePerson();
+    OnAgeSettingsChanged();
 }
 
 void CTodayView::OnAgeMode() {
-    m_options.m_nBirthType = m_options.m_nBirthType == 0 ? 1 : 0;
-    SaveAgeSettings();
+    m_options.ToggleAgeForm();
+    OnAgeSettingsChanged();
 }
 
-// These change the application's option data directly, so the change is
-// saved at once.
-void CTodayView::SaveAgeSettings() {
-    m_options.SaveSettings(OptionChange::Age);
-    UpdateAgeLine(0);
-}
+// The option data has saved the change; the age line shows it.
+void CTodayView::OnAgeSettingsChanged() { UpdateAgeLine(0); }
 
 // --- commands --------------------------------------------------------------------
 

@@ -102,7 +102,7 @@ private:
     void OnChoosePerson();
     void OnNextPerson();
     void OnAgeMode();
-    void SaveAgeSettings();
+    void OnAgeSettingsChanged();
 
     OpenOptionsFn m_openOptions;
     PickerRunner m_runPicker;

@@ -91,6 +91,26 @@ void COptionData::SaveSettings(unsigned changes) {
         SaveOptionFile();
 }
 
+void COptionData::ChooseAgePerson(int index) {
+    m_nBirthIdx = index;
+    SaveSettings(OptionChange::Age);
+}
+
+void COptionData::NextAgePerson() {
+    const int next = m_nBirthIdx + 1;
+    ChooseAgePerson(next < static_cast<int>(m_births.size()) ? next : 0);
+}
+
+void COptionData::ToggleAgeForm() {
+    m_nBirthType = m_nBirthType == 0 ? 1 : 0;
+    SaveSettings(OptionChange::Age);
+}
+
+void COptionData::NextTickerMode() {
+    m_nType = (m_nType + 1) % 3;
+    SaveSettings(OptionChange::Ticker);
+}
+
 void COptionData::ImportLegacySettings() {
     const std::string path = (std::filesystem::path(m_strAppFolder) / "KOYO.INI").string();
     std::string text;

@@ -35,6 +35,13 @@ public:
     // Writes the groups named by the OptionChange bits; any list bit rewrites
     // the whole options file.
     void SaveSettings(unsigned changes);
+    // What the panes change with a click, each saved at once: the person of
+    // the age line (an index of m_births; the next one, after the last the
+    // first), the age in years and months or in days, the ticker's mode.
+    void ChooseAgePerson(int index);
+    void NextAgePerson();
+    void ToggleAgeForm();
+    void NextTickerMode();
     // Takes the recent-file list over from the legacy KOYO.INI of the
     // application folder.
     void ImportLegacySettings();

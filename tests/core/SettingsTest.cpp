@@ -258,6 +258,25 @@ TEST_F(SettingsTest, SaveSettingsWritesExactlyTheGroupsOfItsBits) {
     }
 }
 
+// The panes' one-click changes are saved at once; the next person wraps round.
+TEST_F(SettingsTest, ClickChangesAreSavedAtOnce) {
+    options.m_births.resize(2);
+    options.ChooseAgePerson(1);
+    EXPECT_EQ(store.numbers["Age/BirthIdx"], 1);
+    options.NextAgePerson();
+    EXPECT_EQ(store.numbers["Age/BirthIdx"], 0) << "after the last the first";
+    options.NextAgePerson();
+    EXPECT_EQ(store.numbers["Age/BirthIdx"], 1);
+    options.m_nBirthType = 0;
+    options.ToggleAgeForm();
+    EXPECT_EQ(store.numbers["Age/BirthType"], 1);
+    options.ToggleAgeForm();
+    EXPECT_EQ(store.numbers["Age/BirthType"], 0);
+    options.m_nType = 2;
+    options.NextTickerMode();
+    EXPECT_EQ(store.numbers["Ticker/Type"], 0);
+}
+
 TEST_F(SettingsTest, VersionIsHexadecimalText) {
     options.m_nVersion = 0x0310;
     options.SaveSettings(OptionChange::Version);

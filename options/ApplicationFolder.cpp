@@ -1,6 +1,8 @@
 #include "options/ApplicationFolder.h"
 
+#include "file/FileError.h"
 #include "options/FileAccess.h"
+#include "options/FileContents.h"
 #include "options/OptionFile.h"
 #include "store/CAnnivFiles.h"
 
@@ -52,6 +54,15 @@ std::string UserDataFolder() {
     return (fs::path(base) / "koyo").string();
 }
 
+// The first source folder that holds the file; empty when none does.
+std::string ShippedCopy(const char* name, const FolderCandidates& candidates) {
+    for (const std::string& source : {candidates.executableFolder, candidates.sharedDataFolder}) {
+        if (!source.empty() && CanReadFile(InFolder(source, name)))
+            return InFolder(source, name);
+    }
+    return {};
+}
+
 // Gives a folder that lacks one of the shipped files (the sample options and
 // the encyclopedia of days) the copy of the first source that has it.
 void SeedShippedFiles(const std::string& folder, const FolderCandidates& candidates) {
@@ -59,18 +70,30 @@ void SeedShippedFiles(const std::string& folder, const FolderCandidates& candida
     fs::create_directories(folder, error);
     for (const char* name : {kSampleFileName, kEncyclopediaFileName}) {
         const std::string target = InFolder(folder, name);
-        if (fs::exists(target, error))
+        const std::string shipped = ShippedCopy(name, candidates);
+        if (fs::exists(target, error) || shipped.empty())
             continue;
-        for (const std::string& source :
-             {candidates.executableFolder, candidates.sharedDataFolder}) {
-            if (source.empty() || !CanReadFile(InFolder(source, name)))
-                continue;
-            fs::copy_file(InFolder(source, name), target, error);
-            // The installed copy may be read-only; the user's own copy need not be.
-            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
-                            fs::perm_options::add, error);
-            break;
-        }
+        fs::copy_file(shipped, target, error);
+        // The installed copy may be read-only; the user's own copy need not be.
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, error);
+    }
+}
+
+// The encyclopedia is shipped data that nobody edits: a copy that differs
+// from the one shipped (a former version's) is replaced by it. The lists of
+// SAMPLE.OPT are the user's to change, so that copy stays as it is.
+void RefreshEncyclopedia(const std::string& folder, const FolderCandidates& candidates) {
+    const std::string shipped = ShippedCopy(kEncyclopediaFileName, candidates);
+    const std::string target = InFolder(folder, kEncyclopediaFileName);
+    std::string wanted, current;
+    if (shipped.empty() || !ReadFileContents(shipped, wanted) ||
+        !ReadFileContents(target, current) || current == wanted)
+        return;
+    try {
+        ReplaceFileContents(target, wanted);
+    } catch (const FileError&) {
+        // The former version still serves until a later start replaces it.
     }
 }
 
@@ -105,6 +128,7 @@ std::string ResolveApplicationFolder(const FolderCandidates& candidates) {
     if (folder.empty())
         return ".";
     SeedShippedFiles(folder, candidates);
+    RefreshEncyclopedia(folder, candidates);
     return folder;
 }
 

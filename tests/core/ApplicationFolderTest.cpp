@@ -91,6 +91,17 @@ TEST_F(ApplicationFolderTest, UserFolderIsGivenTheEncyclopedia) {
     EXPECT_EQ(Sample(Folder("user/koyo")), "installed");
 }
 
+TEST_F(ApplicationFolderTest, ANewerEncyclopediaReplacesTheCopyButTheSampleStays) {
+    test::WriteAll(Folder("share") + "/PUBLIC.365", "version 1");
+    ResolveApplicationFolder(candidates);
+    test::WriteAll(Folder("user/koyo") + "/SAMPLE.OPT", "edited by the user");
+    test::WriteAll(Folder("share") + "/PUBLIC.365", "version 2");
+    test::WriteAll(Folder("share") + "/SAMPLE.OPT", "installed again");
+    ResolveApplicationFolder(candidates);
+    EXPECT_EQ(test::ReadAll(Folder("user/koyo") + "/PUBLIC.365"), "version 2");
+    EXPECT_EQ(Sample(Folder("user/koyo")), "edited by the user");
+}
+
 TEST_F(ApplicationFolderTest, NoFolderKnownGivesTheCurrentFolder) {
     EXPECT_EQ(ResolveApplicationFolder(FolderCandidates{}), ".");
 }

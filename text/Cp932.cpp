@@ -81,25 +81,50 @@ void AppendEscape(std::string& out, char32_t c) {
     out += ';';
 }
 
-// Reads "&#x<1-6 hex digits>;" naming a scalar value at pos. On success moves
-// past it and returns true; otherwise leaves pos alone.
-bool ReadEscape(std::string_view s, std::size_t& pos, char32_t& c) {
-    if (s.substr(pos, kEscapeStart.size()) != kEscapeStart)
-        return false;
-    std::size_t end = pos + kEscapeStart.size();
-    char32_t value = 0;
+bool HasCp932Code(char32_t c);
+
+// The length of "<hex digits>;" at pos as Utf8ToCp932 writes it after "&#x":
+// four to six upper-case digits, more than four only when the value needs
+// them, naming a character above ASCII that CP932 lacks; 0 when there is none.
+std::size_t EscapedCharacterAt(std::string_view s, std::size_t pos, char32_t& value) {
+    std::size_t end = pos;
+    char32_t c = 0;
     int digits = 0;
     for (; end < s.size() && digits < kMaxEscapeDigits; ++end, ++digits) {
-        const int digit = HexDigitValue(Byte(s, end));
+        const unsigned char b = Byte(s, end);
+        const int digit = b >= 'a' && b <= 'f' ? -1 : HexDigitValue(b);
         if (digit < 0)
             break;
-        value = value * 16 + static_cast<char32_t>(digit);
+        c = c * 16 + static_cast<char32_t>(digit);
     }
-    if (digits == 0 || end == s.size() || s[end] != ';' || !IsScalarValue(value))
-        return false;
-    c = value;
-    pos = end + 1;
-    return true;
+    const bool shortest = digits == kMinEscapeDigits || (c >> (4 * (digits - 1))) != 0;
+    if (digits < kMinEscapeDigits || !shortest || end == s.size() || s[end] != ';' ||
+        !IsScalarValue(c) || c < 0x80 || HasCp932Code(c))
+        return 0;
+    value = c;
+    return end + 1 - pos;
+}
+
+// The length of the escape at pos exactly as Utf8ToCp932 writes one, 0 when
+// there is none: an escaped character, or "&#x26;#x" (value 0) for a literal
+// "&#x" that would itself read as an escape. Anything else is text like any
+// other, so that a text read and written again never changes.
+std::size_t EscapeAt(std::string_view s, std::size_t pos, char32_t& value) {
+    value = 0;
+    if (s.substr(pos, kEscapeStart.size()) != kEscapeStart)
+        return 0;
+    const std::size_t tail = pos + kEscapeStart.size();
+    constexpr std::string_view kGuard = kEscapedEscapeStart.substr(kEscapeStart.size());
+    std::size_t at = tail;
+    while (s.substr(at, kGuard.size()) == kGuard)
+        at += kGuard.size();
+    char32_t c = 0;
+    if (EscapedCharacterAt(s, at, c) == 0)
+        return 0;
+    if (at > tail)
+        return kEscapedEscapeStart.size();
+    value = c;
+    return kEscapeStart.size() + EscapedCharacterAt(s, at, c);
 }
 
 bool IsCp932TrailByte(unsigned char b) {
@@ -132,6 +157,11 @@ const std::vector<std::uint16_t>& BmpCodes() {
         return table;
     }();
     return codes;
+}
+
+bool HasCp932Code(char32_t c) {
+    const std::vector<std::uint16_t>& codes = BmpCodes();
+    return c < codes.size() && codes[c] != 0;
 }
 
 void AppendCode(std::string& out, std::uint16_t code) {
@@ -168,7 +198,9 @@ std::string Utf8ToCp932(std::string_view utf8) {
     while (pos < utf8.size()) {
         const unsigned char b = Byte(utf8, pos);
         if (b < 0x80) {
-            if (b == '&' && utf8.substr(pos, kEscapeStart.size()) == kEscapeStart) {
+            char32_t escaped;
+            if (b == '&' && EscapeAt(utf8, pos, escaped) != 0) {
+                // Text that would read as an escape gets its "&#x" escaped.
                 out += kEscapedEscapeStart;
                 pos += kEscapeStart.size();
             } else {
@@ -193,11 +225,15 @@ std::string Cp932ToUtf8(std::string_view cp932) {
     std::size_t pos = 0;
     while (pos < cp932.size()) {
         const unsigned char b = Byte(cp932, pos);
-        char32_t c;
+        std::size_t length = 0;
         if (b >= 0x80) {
             AppendUtf8(out, ReadCp932(cp932, pos));
-        } else if (b == '&' && ReadEscape(cp932, pos, c)) {
-            AppendUtf8(out, c);
+        } else if (char32_t c; b == '&' && (length = EscapeAt(cp932, pos, c)) != 0) {
+            if (c == 0)
+                out += kEscapeStart;
+            else
+                AppendUtf8(out, c);
+            pos += length;
         } else {
             out += static_cast<char>(b);
             ++pos;

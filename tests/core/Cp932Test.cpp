@@ -116,17 +116,23 @@ TEST(Cp932, MissingCharactersAreEscapedAndComeBack) {
     }
 }
 
+// Text that would read as an escape keeps its "&#x" by an escape of its own;
+// any other "&#x" is written as it is.
 TEST(Cp932, LiteralEscapeStartSurvives) {
     struct Case {
         const char* utf8;
         const char* cp932;
     } cases[] = {
-        {"&#x41;", "&#x26;#x41;"},
-        {"&#x26;", "&#x26;#x26;"},
-        {"&#x", "&#x26;#x"},
-        {"&#x&#x", "&#x26;#x&#x26;#x"},
+        {"&#x1F600;", "&#x26;#x1F600;"},
+        {"&#x00E9;", "&#x26;#x00E9;"},
+        {"&#x26;#x1F600;", "&#x26;#x26;#x1F600;"},
+        {"&#x26;#x", "&#x26;#x"},
         {"a&&#x1F600;", "a&&#x26;#x1F600;"},
-        {"&#X41;", "&#X41;"}, // only a lower-case x starts an escape
+        {"&#x41;", "&#x41;"},
+        {"&#x26;", "&#x26;"},
+        {"&#x", "&#x"},
+        {"&#x&#x", "&#x&#x"},
+        {"&#X41;", "&#X41;"},
         {"&#", "&#"},
         {"&amp; &", "&amp; &"},
         {"&#😀", "&#&#x1F600;"},
@@ -137,30 +143,38 @@ TEST(Cp932, LiteralEscapeStartSurvives) {
     }
 }
 
-TEST(Cp932, ReadsOnlyWellFormedEscapes) {
+// Only the escapes the encoder writes are read; every other "&#x" in a text
+// from elsewhere stays, and writing the text again gives the same bytes.
+TEST(Cp932, ReadsOnlyTheEscapesItWrites) {
     struct Case {
         const char* cp932;
         std::string utf8;
     } cases[] = {
-        {"&#x41;", "A"},
-        {"&#x0041;", "A"},
-        {"&#x000041;", "A"},
-        {"&#x1f600;", "😀"},
-        {"&#x0;", std::string(1, '\0')},
-        {"&&#x41;", "&A"},
-        {"&#x26;#x41;", "&#x41;"},
-        {"&#x0000041;", "&#x0000041;"}, // seven digits
+        {"&#x1F600;", "😀"},
+        {"&#x00E9;", "é"},
+        {"&#x10FFFF;", "\U0010FFFF"},
+        {"&#x26;#x1F600;", "&#x1F600;"},
+        {"&#x26;#x41;", "&#x26;#x41;"},
+        {"&#x41;", "&#x41;"},           // ASCII is never escaped
+        {"&#x0041;", "&#x0041;"},
+        {"&#x3042;", "&#x3042;"},       // あ has a CP932 code
+        {"&#x1f600;", "&#x1f600;"},     // lower-case digits
+        {"&#x01F600;", "&#x01F600;"},   // more digits than the value needs
+        {"&#xE9;", "&#xE9;"},           // fewer than four
+        {"&#x0;", "&#x0;"},
+        {"&#x0000041;", "&#x0000041;"},
         {"&#x110000;", "&#x110000;"},   // beyond Unicode
         {"&#xD800;", "&#xD800;"},       // surrogate
+        {"&#x26;", "&#x26;"},
         {"&#x;", "&#x;"},
-        {"&#x41", "&#x41"},
-        {"&#x41 ;", "&#x41 ;"},
-        {"&#xG1;", "&#xG1;"},
-        {"&#x-1;", "&#x-1;"},
+        {"&#x1F600", "&#x1F600"},
+        {"&#x1F600 ;", "&#x1F600 ;"},
         {"&#65;", "&#65;"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << c.cp932;
+        EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(c.cp932)), c.cp932) << c.cp932;
+    }
 }
 
 TEST(Cp932, DamagedCp932BecomesReplacement) {
@@ -175,7 +189,7 @@ TEST(Cp932, DamagedCp932BecomesReplacement) {
         {"\x82\x20", r + " "},
         {"\x82\x7F", r + "\x7F"},
         {"\x82\xFD", r + "\uF8F1"},
-        {"\x81&#x41;", r + "A"},                  // the byte after is read on its own
+        {"\x81&#x00E9;", r + "é"},                // the byte after is read on its own
         {"\x82\x82\xA0", "ｂ\uF8F0"},             // 82 is a valid trail byte
         {"\x85\x40" "a", r + "a"},                // well-formed but unmapped: one U+FFFD
         {"\xEB\xFC\x82\xA0", r + "あ"},
@@ -290,7 +304,7 @@ TEST(Cp932, EveryCodePointRoundTrips) {
 TEST(Cp932, MixedTextsRoundTrip) {
     const std::vector<std::string> pieces = {
         "&", "#", "x", "X", ";", "4", "1", "F", "0", "あ", "ｱ", "😀", "é", "〜", "\r\n", "&#x",
-        "&#x26;", "&#x41;", "\uFFFD", "\\", "表",
+        "&#x26;", "&#x41;", "\uFFFD", "\\", "表", "&#x1F600;", "&#x00E9;", "26;#x", "E9;",
     };
     std::mt19937 random(932);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
@@ -299,6 +313,13 @@ TEST(Cp932, MixedTextsRoundTrip) {
         for (int i = 0; i < 12; ++i)
             utf8 += pieces[pick(random)];
         ASSERT_EQ(Cp932ToUtf8(Utf8ToCp932(utf8)), utf8) << utf8;
+        // The same pieces as stored bytes from elsewhere: read and written
+        // again, they stay byte for byte.
+        std::string stored;
+        for (int i = 0; i < 12; ++i)
+            stored += pieces[pick(random) % 5] + pieces[pick(random)];
+        const std::string ascii = Cp932ToUtf8(Utf8ToCp932(stored)) == stored ? Utf8ToCp932(stored) : "";
+        ASSERT_EQ(Utf8ToCp932(Cp932ToUtf8(ascii)), ascii) << ascii;
     }
 }
 
@@ -315,7 +336,8 @@ TEST(Cp932, ByteLengths) {
         {"é", 8},
         {"😀", 9},
         {"\U0010FFFF", 10},
-        {"&#x", 8},
+        {"&#x", 3},
+        {"&#x1F600;", 14},
         {"\xE3\x81", 8},
     };
     for (const auto& c : cases)

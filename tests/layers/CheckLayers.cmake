@@ -2,7 +2,7 @@
 # Fails when a file includes a folder above its own layer, or when a folder of
 # the core library includes a Qt header. A folder may include itself and any
 # folder listed before it on its side; the Qt side may use every core folder.
-# tests/, bench/ and tools/ may include anything.
+# tests/, fuzz/, bench/ and tools/ may include anything.
 
 # The core, lowest first: the foundation (base, file, text, calendar) owns no
 # application vocabulary; cli is the top of the core side.
@@ -62,7 +62,7 @@ endforeach()
 # cannot escape the check.
 file(GLOB entries LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/*")
 foreach(entry IN LISTS entries)
-  if(NOT IS_DIRECTORY "${ROOT}/${entry}" OR entry MATCHES "^(tests|bench|tools|build.*|\\..*)$")
+  if(NOT IS_DIRECTORY "${ROOT}/${entry}" OR entry MATCHES "^(tests|fuzz|bench|tools|build.*|\\..*)$")
     continue()
   endif()
   file(GLOB_RECURSE code LIST_DIRECTORIES false "${ROOT}/${entry}/*.h" "${ROOT}/${entry}/*.cpp")

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 namespace koyo {
 namespace {
@@ -17,6 +18,7 @@ struct FaultState {
     int suspended = 0;
 };
 FaultState g_faults;
+std::function<void()> g_beforeLock;
 
 FileCause CauseOf(FileFaults::Kind kind) {
     return kind == FileFaults::Kind::HardIO ? FileCause::HardIO : FileCause::DiskFull;
@@ -43,6 +45,11 @@ void CheckOtherCall(const std::string& path) {
     FileFaults::Kind kind;
     if (Injected(Call::Other, kind))
         throw FileError(CauseOf(kind), path);
+}
+
+void BeforeLock() {
+    if (auto step = std::exchange(g_beforeLock, nullptr))
+        step();
 }
 
 } // namespace file_faults
@@ -126,6 +133,8 @@ void FileFaults::Arm(unsigned nthCall, Kind kind, bool fromThenOn) {
 void FileFaults::Disarm() { g_faults.armedAt = 0; }
 
 unsigned FileFaults::CallsSinceArm() { return g_faults.calls; }
+
+void FileFaults::BeforeNextLock(std::function<void()> step) { g_beforeLock = std::move(step); }
 
 FileFaults::Suspend::Suspend() { ++g_faults.suspended; }
 FileFaults::Suspend::~Suspend() { --g_faults.suspended; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace koyo {
@@ -99,6 +100,9 @@ public:
     static void Arm(unsigned nthCall, Kind kind, bool fromThenOn);
     static void Disarm();
     static unsigned CallsSinceArm();
+    // Runs once, the next time an open has the file but not yet its lock:
+    // what another process may do in that moment (replace the file).
+    static void BeforeNextLock(std::function<void()> step);
 
     // Recovery after a failure runs with faults suspended: the test mode
     // simulates one failing step, not a failing rollback.

@@ -15,5 +15,7 @@ enum class Call { Other, Read, Write };
 bool Injected(Call call, FileFaults::Kind& kind);
 // Fails a call that is not a read or a write when a fault is injected there.
 void CheckOtherCall(const std::string& path);
+// Runs the step given to FileFaults::BeforeNextLock, if any.
+void BeforeLock();
 
 } // namespace koyo::file_faults

@@ -24,11 +24,13 @@ using file_faults::CheckOtherCall;
     throw FileError(CauseFromErrno(error), path, error);
 }
 
-void Lock(int fd, OpenMode mode, ShareMode share, const std::string& path) {
+// Takes the lock the sharing asks for; false when it asks for none.
+bool Lock(int fd, OpenMode mode, ShareMode share, const std::string& path) {
     // Readers need no lock (saves replace the file whole); a writer that
     // shares must be the only writer.
     if (share == ShareMode::DenyNone || mode == OpenMode::Read)
-        return;
+        return false;
+    file_faults::BeforeLock();
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         ::close(fd);
@@ -36,20 +38,19 @@ void Lock(int fd, OpenMode mode, ShareMode share, const std::string& path) {
             throw FileError(FileCause::SharingViolation, path, error);
         ThrowErrno(path, error);
     }
+    return true;
 }
 
-int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+// Whether the path still names the open file: between the open and the lock
+// another process's save may have renamed a new file over it.
+bool StillNamed(int fd, const std::string& path) {
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
 
-} // namespace
-
-void File::Open(const std::string& path, OpenMode mode, ShareMode share, unsigned permissions) {
-    Close();
-    CheckOtherCall(path);
-    // Without blocking, so that a pipe given as a file is refused at once
-    // instead of waiting for a writer.
-    int flags = O_CLOEXEC | O_NONBLOCK | (mode == OpenMode::Read ? O_RDONLY : O_RDWR);
-    if (mode == OpenMode::Create)
-        flags |= O_CREAT; // cut only once the lock is held, never under another holder
+// Opens the path, refusing anything but a regular file.
+int OpenRegular(const std::string& path, int flags, unsigned permissions) {
     int fd = ::open(path.c_str(), flags, permissions);
     if (fd < 0)
         ThrowErrno(path, errno);
@@ -64,7 +65,31 @@ void File::Open(const std::string& path, OpenMode mode, ShareMode share, unsigne
         ThrowErrno(path, error);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    Lock(fd, mode, share, path);
+    return fd;
+}
+
+// How often an open is tried again when the file it locked was replaced.
+constexpr int kLockAttempts = 5;
+
+int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+
+} // namespace
+
+void File::Open(const std::string& path, OpenMode mode, ShareMode share, unsigned permissions) {
+    Close();
+    CheckOtherCall(path);
+    // Without blocking, so that a pipe given as a file is refused at once
+    // instead of waiting for a writer.
+    int flags = O_CLOEXEC | O_NONBLOCK | (mode == OpenMode::Read ? O_RDONLY : O_RDWR);
+    if (mode == OpenMode::Create)
+        flags |= O_CREAT; // cut only once the lock is held, never under another holder
+    int fd = OpenRegular(path, flags, permissions);
+    for (int attempt = 1; Lock(fd, mode, share, path) && !StillNamed(fd, path); ++attempt) {
+        ::close(fd);
+        if (attempt == kLockAttempts)
+            throw FileError(FileCause::SharingViolation, path);
+        fd = OpenRegular(path, flags, permissions);
+    }
     if (mode == OpenMode::Create && ::ftruncate(fd, 0) != 0) {
         int error = errno;
         ::close(fd);

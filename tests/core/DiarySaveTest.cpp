@@ -1,6 +1,7 @@
 // Saving: the three branches, the previous-version copy, failures at every
 // step of the file layer, and the sharing rule between two processes.
 
+#include "file/FileError.h"
 #include "store/DiaryStrings.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
@@ -249,6 +250,27 @@ TEST_F(DiarySaveTest, SecondProcessGetsTheSharingViolation) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Text(holder, 2026, 5, 5), "mine");
+}
+
+// A second writer that opens the diary just as the first one's save renames
+// a new file over it would lock the replaced file and later save over the
+// newer diary: it sees the path names another file and meets the first's lock.
+TEST_F(DiarySaveTest, SecondWriterNeverHoldsAReplacedDiary) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    CDiaryFile first(KIND_DIARY);
+    ASSERT_TRUE(first.Open(path, false));
+    Write(first, 2026, 12, 21, "first");
+    FileFaults::BeforeNextLock([&] { EXPECT_TRUE(first.Save(path, false, false)); });
+    CDiaryFile second(KIND_DIARY);
+    EXPECT_FALSE(second.Open(path, false));
+    EXPECT_TRUE(sink.Saw(ids::FileErrorNone + static_cast<unsigned>(FileCause::SharingViolation)));
+    CDiaryFile reader(KIND_DIARY);
+    ASSERT_TRUE(reader.Open(path, true));
+    EXPECT_EQ(Text(reader, 2026, 12, 21), "first");
 }
 
 } // namespace

@@ -117,6 +117,20 @@ std::string FolderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
+std::string HiddenSiblingPrefix(const std::string& path) {
+    // Room for "." before, "." after, a unique part of up to 8 and a suffix of
+    // up to 8 bytes.
+    constexpr std::size_t kLongestName = 255 - 2 - 8 - 8;
+    std::string name = std::filesystem::path(path).filename().string();
+    if (name.size() > kLongestName) {
+        std::size_t cut = kLongestName;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return "." + name + ".";
+}
+
 std::string TempFolder() {
     std::error_code error;
     auto folder = std::filesystem::temp_directory_path(error);

@@ -88,6 +88,11 @@ void SyncFolder(const std::string& folder) noexcept;
 bool FileExists(const std::string& path);
 bool IsWritableFile(const std::string& path);
 std::string FolderOf(const std::string& path);
+// The start of a hidden name beside the file for a temporary file of its own:
+// "." + the file name + ".", the name cut (never inside a UTF-8 character)
+// so that the start, a unique part and a suffix stay within the file
+// system's 255 bytes.
+std::string HiddenSiblingPrefix(const std::string& path);
 std::string TempFolder();
 
 // Test mode of the file layer: fail the Nth call (open, read, write, flush,

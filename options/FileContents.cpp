@@ -27,7 +27,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     const std::string folder = FolderOf(path);
     File temp;
     try {
-        temp.CreateUnique(folder, std::filesystem::path(path).filename().string() + ".", ".tmp");
+        temp.CreateUnique(folder, HiddenSiblingPrefix(path), ".tmp");
     } catch (const FileError&) {
         return false;
     }

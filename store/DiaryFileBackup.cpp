@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::size_t kCompareChunk = 64 * 1024;
 
-std::string FileNameOf(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
 } // namespace
 
 bool CDiaryFile::ConfirmBackup(bool force) {
@@ -67,7 +63,7 @@ bool CDiaryFile::CopyToBackup() {
 bool CDiaryFile::WriteVerifiedCopy(const std::string& target, const HeaderImage& image) {
     File copy;
     try {
-        copy.CreateUnique(FolderOf(target), "." + FileNameOf(target) + ".", ".tmp");
+        copy.CreateUnique(FolderOf(target), HiddenSiblingPrefix(target), ".tmp");
         CopyWholeFile(file, copy);
         copy.Seek(0);
         copy.Write(image.data(), image.size());

@@ -24,7 +24,7 @@ void Report(const std::string& target, const FileError& error, unsigned defaultI
 // A hidden name beside the target that no file has yet.
 std::string UnusedSiblingName(const std::string& target, const char* suffix) {
     static std::mt19937 random{std::random_device{}()};
-    std::string base = FolderOf(target) + "/." + FileTitle(target) + ".";
+    std::string base = FolderOf(target) + "/" + HiddenSiblingPrefix(target);
     for (;;) {
         std::string name = base + std::to_string(random() % 1000000) + suffix;
         if (!FileExists(name))
@@ -60,7 +60,7 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
 // Writes the working copy to a new file beside the target, flushed to disk.
 bool CDiaryFile::WriteReplacement(const std::string& target, File& replacement) {
     try {
-        replacement.CreateUnique(FolderOf(target), "." + FileTitle(target) + ".", ".tmp");
+        replacement.CreateUnique(FolderOf(target), HiddenSiblingPrefix(target), ".tmp");
         if (FileExists(target))
             replacement.CopyPermissionsFrom(target);
     } catch (const FileError& error) {

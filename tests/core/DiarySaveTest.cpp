@@ -273,4 +273,27 @@ TEST_F(DiarySaveTest, SecondWriterNeverHoldsAReplacedDiary) {
     EXPECT_EQ(Text(reader, 2026, 12, 21), "first");
 }
 
+// A diary name near the file system's 255 bytes still leaves room for the
+// temporary names beside it.
+TEST_F(DiarySaveTest, LongestNamesCanBeSaved) {
+    for (int kanji : {80, 82, 83}) {
+        std::string name;
+        for (int i = 0; i < kanji; ++i)
+            name += "日";
+        name += kanji == 83 ? ".DY" : ".DYR"; // 253 to 255 bytes
+        const std::string longPath = dir.File(name);
+        {
+            CDiaryFile store(KIND_DIARY);
+            ASSERT_TRUE(store.Create());
+            Write(store, 2026, 1, 1, "first");
+            ASSERT_TRUE(store.Save(longPath, true, false)) << name.size();
+        }
+        CDiaryFile again(KIND_DIARY);
+        ASSERT_TRUE(again.Open(longPath, false)) << name.size();
+        Write(again, 2026, 1, 2, "second");
+        ASSERT_TRUE(again.Save(longPath, true, false)) << name.size();
+        EXPECT_TRUE(std::filesystem::exists(CDiaryFile::PreviousVersionPath(longPath)));
+    }
+}
+
 } // namespace

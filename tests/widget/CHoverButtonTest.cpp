@@ -81,7 +81,7 @@ TEST_F(CHoverButtonTest, ReleaseOutsideIsNoClick) {
 
 TEST_F(CHoverButtonTest, HandCursorAndImages) {
     EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
-    CHoverButton other(QCursor(Qt::PointingHandCursor));
+    CHoverButton other{QCursor(Qt::PointingHandCursor)};
     EXPECT_FALSE(other.LoadMappedBitmaps(SharedResources::ImagePath("missing")));
     EXPECT_FALSE(other.LoadMappedBitmaps(SharedResources::ImagePath("product-name-shadow"),
                                          SharedResources::ImagePath("missing")));

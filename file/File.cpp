@@ -4,7 +4,9 @@
 #include "file/FileFaultPoints.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <utility>
 
 namespace koyo {
@@ -115,6 +117,71 @@ void RemoveFileQuietly(const std::string& path) noexcept {
 std::string FolderOf(const std::string& path) {
     auto parent = std::filesystem::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
+}
+
+void CopyFileContents(File& source, File& destination) {
+    constexpr std::size_t kChunk = 65536;
+    std::vector<std::uint8_t> buffer(kChunk);
+    const std::uint64_t length = source.Length();
+    source.Seek(0);
+    destination.Seek(0);
+    std::uint64_t copied = 0;
+    while (copied < length) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, length - copied));
+        const std::size_t got = source.Read(buffer.data(), want);
+        if (got == 0) // the source ended before its length: never pass on a cut copy
+            throw FileError(FileCause::EndOfFile, source.Path());
+        destination.Write(buffer.data(), got);
+        copied += got;
+    }
+    destination.Flush();
+}
+
+void OverwriteInPlace(File& file, File& source, const std::string& keepOldAs) {
+    File old;
+    old.CreateUnique(FolderOf(file.Path()), HiddenSiblingPrefix(file.Path()), ".old");
+    try {
+        old.CopyPermissionsFrom(file.Path());
+        CopyFileContents(file, old);
+        if (!keepOldAs.empty())
+            old.RenameTo(keepOldAs); // the previous version stands before the file changes
+    } catch (const FileError&) {
+        RemoveFileQuietly(old.Path());
+        throw;
+    }
+    try {
+        CopyFileContents(source, file);
+        file.SetLength(source.Length());
+        file.Flush();
+    } catch (const FileError&) {
+        FileFaults::Suspend recovery;
+        try {
+            CopyFileContents(old, file);
+            file.SetLength(old.Length());
+            file.Flush();
+            if (keepOldAs.empty())
+                RemoveFileQuietly(old.Path());
+        } catch (const FileError&) {
+            // The old contents stay beside the file for the user to take back.
+        }
+        throw;
+    }
+    if (keepOldAs.empty())
+        RemoveFileQuietly(old.Path());
+}
+
+std::string LinkTarget(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    auto target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target.string();
+}
+
+bool HasOtherNames(const std::string& path) {
+    std::error_code error;
+    const auto links = std::filesystem::hard_link_count(path, error);
+    return !error && links > 1;
 }
 
 std::string HiddenSiblingPrefix(const std::string& path) {

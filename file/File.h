@@ -55,6 +55,11 @@ public:
     void Flush();
     // Gives the file the permissions of another one.
     void CopyPermissionsFrom(const std::string& path);
+    // Gives the file the owner and group of another one; false when the
+    // system does not allow it (the file is not ours to give away).
+    bool CopyOwnerFrom(const std::string& path);
+    // Cuts or extends the file to the length.
+    void SetLength(std::uint64_t length);
     // Gives the open file a new name, replacing any file of that name at once.
     void RenameTo(const std::string& newPath);
 
@@ -84,6 +89,21 @@ bool LinkFile(const std::string& existing, const std::string& newName);
 bool ReplacingNeedsClosedTarget();
 // Makes the folder's entries durable; best effort, never throws.
 void SyncFolder(const std::string& folder) noexcept;
+
+// Copies the whole source over the start of the destination from offset 0
+// and flushes it; the destination is not cut. Throws FileError, also when
+// the source ends before its length.
+void CopyFileContents(File& source, File& destination);
+// Writes the source over the open file in place, so that the file keeps its
+// identity: its other names, its owner. A flushed copy of the old contents
+// is made first, under the name keepOldAs when one is given (a previous
+// version), and written back when the write fails; a copy without a name is
+// removed afterwards.
+void OverwriteInPlace(File& file, File& source, const std::string& keepOldAs);
+// The file a save of the path must change: the end of its symbolic links.
+std::string LinkTarget(const std::string& path);
+// Whether the file has more names than this one (hard links).
+bool HasOtherNames(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool IsWritableFile(const std::string& path);

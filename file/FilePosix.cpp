@@ -181,6 +181,20 @@ void File::CopyPermissionsFrom(const std::string& path) {
         ::fchmod(Fd(m_handle), st.st_mode & 07777);
 }
 
+bool File::CopyOwnerFrom(const std::string& path) {
+    struct stat from {}, own {};
+    if (::stat(path.c_str(), &from) != 0 || ::fstat(Fd(m_handle), &own) != 0)
+        return false;
+    return (from.st_uid == own.st_uid && from.st_gid == own.st_gid) ||
+           ::fchown(Fd(m_handle), from.st_uid, from.st_gid) == 0;
+}
+
+void File::SetLength(std::uint64_t length) {
+    CheckOtherCall(m_path);
+    if (::ftruncate(Fd(m_handle), static_cast<off_t>(length)) != 0)
+        ThrowErrno(m_path, errno);
+}
+
 void RenameFile(const std::string& from, const std::string& to) {
     CheckOtherCall(to);
     if (::rename(from.c_str(), to.c_str()) != 0)

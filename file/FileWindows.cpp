@@ -205,6 +205,19 @@ void File::CopyPermissionsFrom(const std::string& path) {
         SetFileAttributesW(Wide(m_path).c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
+// Files on Windows keep their owner when written; a new file takes the
+// folder's inherited rights, as the old one had.
+bool File::CopyOwnerFrom(const std::string&) { return true; }
+
+void File::SetLength(std::uint64_t length) {
+    CheckOtherCall(m_path);
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(length);
+    HANDLE h = reinterpret_cast<HANDLE>(m_handle);
+    if (!SetFilePointerEx(h, at, nullptr, FILE_BEGIN) || !SetEndOfFile(h))
+        ThrowLastError(m_path);
+}
+
 void RenameFile(const std::string& from, const std::string& to) {
     CheckOtherCall(to);
     if (!MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),

@@ -4,7 +4,6 @@
 #include "options/FileAccess.h"
 #include "file/File.h"
 
-#include <filesystem>
 
 namespace koyo {
 
@@ -20,7 +19,9 @@ bool ReadFileContents(const std::string& path, std::string& bytes) {
     }
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+bool ReplaceFileContents(const std::string& named, std::string_view bytes) {
+    // Through a symbolic link the file it names gets the bytes; the link stays.
+    const std::string path = LinkTarget(named);
     const bool exists = FileExists(path);
     if (exists && !CanReadWriteFile(path))
         return false;
@@ -34,15 +35,25 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
     try {
         temp.Write(bytes.data(), bytes.size());
         temp.Flush();
-        if (exists)
+        // A file with other names, or one whose owner a new file cannot
+        // take, is written in place: replacing it would part it from them.
+        bool inPlace = false;
+        if (exists) {
             temp.CopyPermissionsFrom(path);
-        temp.RenameTo(path);
+            inPlace = HasOtherNames(path) || !temp.CopyOwnerFrom(path);
+        }
+        if (inPlace) {
+            File target;
+            target.Open(path, OpenMode::ReadWrite, ShareMode::DenyNone);
+            OverwriteInPlace(target, temp, "");
+            RemoveFileQuietly(temp.Path());
+        } else {
+            temp.RenameTo(path);
+        }
     } catch (const FileError& error) {
         // Cleaning up is no part of the failure being reported.
-        FileFaults::Suspend suspend;
-        std::error_code ignored;
-        std::filesystem::remove(temp.Path(), ignored);
-        throw FileError(error.Cause(), path, error.OsError());
+        RemoveFileQuietly(temp.Path());
+        throw FileError(error.Cause(), named, error.OsError());
     }
     SyncFolder(folder);
     return true;

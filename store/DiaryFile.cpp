@@ -16,7 +16,6 @@
 namespace koyo {
 namespace {
 
-constexpr std::size_t kCopyChunk = 65536;
 constexpr std::uint16_t kNoMoreBlocks = 0xFFFF;
 
 std::uint64_t BlockOffset(std::uint16_t block) {
@@ -340,20 +339,7 @@ bool CDiaryFile::WriteHeader(bool alsoToFile) {
 }
 
 void CopyWholeFile(File& source, File& destination) {
-    std::vector<std::uint8_t> buffer(kCopyChunk);
-    const std::uint64_t length = source.Length();
-    source.Seek(0);
-    destination.Seek(0);
-    std::uint64_t copied = 0;
-    while (copied < length) {
-        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyChunk, length - copied));
-        std::size_t got = source.Read(buffer.data(), want);
-        if (got == 0) // the source ended before its length: never pass on a cut copy
-            throw FileError(FileCause::EndOfFile, source.Path());
-        destination.Write(buffer.data(), got);
-        copied += got;
-    }
-    destination.Flush();
+    CopyFileContents(source, destination);
 }
 
 bool CDiaryFile::CopyFileData(File& source, File& destination) {

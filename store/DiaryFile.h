@@ -147,7 +147,9 @@ private:
     void WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size);
     bool PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
                           File& placed);
-    bool WriteReplacement(const std::string& target, File& replacement);
+    enum class Replacement { Written, Failed, OwnerNotKept };
+    Replacement WriteReplacement(const std::string& target, File& replacement);
+    bool WriteInPlace(const std::string& target, File& held, bool keepPrevious, File& placed);
     std::string MakePreviousVersion(const std::string& target, bool& linked);
     void RestoreAfterFailedSwap(const std::string& target, const std::string& previous,
                                 bool linked);

@@ -57,28 +57,52 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
     return true;
 }
 
-// Writes the working copy to a new file beside the target, flushed to disk.
-bool CDiaryFile::WriteReplacement(const std::string& target, File& replacement) {
+// Writes the working copy to a new file beside the target, flushed to disk,
+// with the target's permissions and owner.
+CDiaryFile::Replacement CDiaryFile::WriteReplacement(const std::string& target,
+                                                     File& replacement) {
     try {
         replacement.CreateUnique(FolderOf(target), HiddenSiblingPrefix(target), ".tmp");
-        if (FileExists(target))
+        if (FileExists(target)) {
             replacement.CopyPermissionsFrom(target);
+            if (!replacement.CopyOwnerFrom(target)) {
+                RemoveFileQuietly(replacement.Path());
+                return Replacement::OwnerNotKept;
+            }
+        }
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToOpenDoc);
-        return false;
+        return Replacement::Failed;
     }
     try {
         CopyWholeFile(workFile, replacement);
-        return true;
+        return Replacement::Written;
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToWrite);
         RemoveFileQuietly(replacement.Path());
-        return false;
+        return Replacement::Failed;
     }
 }
 
-bool CDiaryFile::PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
+// Writes the working copy over the file itself, for a file that must keep
+// its identity; the previous version is then a copy.
+bool CDiaryFile::WriteInPlace(const std::string& target, File& held, bool keepPrevious,
+                              File& placed) {
+    try {
+        WaitCursor wait;
+        OverwriteInPlace(held, workFile, keepPrevious ? PreviousVersionPath(target) : "");
+    } catch (const FileError& error) {
+        Report(target, error, ids::FailedToSaveDoc);
+        return false;
+    }
+    placed = std::move(held);
+    return true;
+}
+
+bool CDiaryFile::PutCopyInPlaceOf(const std::string& named, bool holdsTarget, bool keepPrevious,
                                   File& placed) {
+    // A save through a symbolic link changes the file the link names.
+    const std::string target = LinkTarget(named);
     // Another name's existing file is held alone until it is replaced, so a
     // diary that another running copy has open is never pulled from under it.
     File guard;
@@ -90,9 +114,18 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& target, bool holdsTarget, b
             return false;
         }
     }
+    // A file with other names, or one whose owner a new file cannot take,
+    // is written in place: replacing it would part it from them.
+    bool inPlace = FileExists(target) && HasOtherNames(target);
     File replacement;
-    if (!WriteReplacement(target, replacement))
-        return false;
+    if (!inPlace) {
+        const Replacement written = WriteReplacement(target, replacement);
+        if (written == Replacement::Failed)
+            return false;
+        inPlace = written == Replacement::OwnerNotKept;
+    }
+    if (inPlace)
+        return WriteInPlace(target, holdsTarget ? file : guard, keepPrevious, placed);
     std::string previous;
     bool linked = false;
     try {

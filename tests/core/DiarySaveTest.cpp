@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -294,6 +295,69 @@ TEST_F(DiarySaveTest, LongestNamesCanBeSaved) {
         ASSERT_TRUE(again.Save(longPath, true, false)) << name.size();
         EXPECT_TRUE(std::filesystem::exists(CDiaryFile::PreviousVersionPath(longPath)));
     }
+}
+
+// A diary reached through a symbolic link, or with a second name: saving
+// changes the file itself, the link stays a link, the other name sees the
+// save, mode and owner stay, and the previous version is a file of its own.
+TEST_F(DiarySaveTest, LinkedDiariesKeepTheirLinksNamesModeAndOwner) {
+    namespace fs = std::filesystem;
+    const fs::path realFolder = dir.Path() / "real";
+    fs::create_directories(realFolder);
+    const std::string real = (realFolder / "real.DYR").string();
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        Write(store, 2026, 1, 1, "old");
+        ASSERT_TRUE(store.Save(real, false, false));
+    }
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(::chown(real.c_str(), 4321, 4321), 0);
+    const std::string second = dir.File("second.DYR");
+    fs::create_symlink(real, path);
+    fs::create_hard_link(real, second);
+    const std::string before = ReadAll(real);
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        Write(store, 2026, 1, 2, "new");
+        ASSERT_TRUE(store.Save(path, true, false));
+        Write(store, 2026, 1, 3, "newer");
+        ASSERT_TRUE(store.Save(path, true, false));
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadAll(second), ReadAll(real));
+    CDiaryFile reader(KIND_DIARY);
+    ASSERT_TRUE(reader.Open(second, true));
+    EXPECT_EQ(Text(reader, 2026, 1, 3), "newer");
+    EXPECT_EQ(ReadAll((realFolder / "real.DY$").string()), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_nlink, 2u);
+    EXPECT_FALSE(fs::exists(dir.File("diary.DY$")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(realFolder), fs::directory_iterator()), 2);
+}
+
+// A replaced diary with one name gets a new file with the old one's mode and owner.
+TEST_F(DiarySaveTest, ReplacedDiaryKeepsModeAndOwner) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    Write(store, 2026, 1, 2, "new");
+    ASSERT_TRUE(store.Save(path, true, false));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
 }
 
 } // namespace

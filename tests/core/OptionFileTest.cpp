@@ -1,3 +1,4 @@
+#include "options/FileSettingsStore.h"
 #include "options/OptionFile.h"
 #include "store/DiaryStrings.h"
 #include "text/Cp932.h"
@@ -7,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace koyo;
 
@@ -198,4 +203,50 @@ TEST_F(OptionFileTest, FailedSaveKeepsThePreviousFile) {
     }
     EXPECT_TRUE(WriteOptionFile(path, lists));
     EXPECT_EQ(test::ReadAll(path), OptionFileText(lists));
+}
+
+// The options file and the settings file reached through a symbolic link or
+// with a second name: the link stays a link, the other name sees the new
+// contents, mode and owner stay.
+TEST_F(OptionFileTest, LinkedFilesKeepTheirLinksNamesModeAndOwner) {
+    namespace fs = std::filesystem;
+    const fs::path real = dir.Path() / "real";
+    fs::create_directories(real);
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+        const char* expected; // a part of the written text
+    } cases[] = {
+        {"KOYO.OPT",
+         [&](const std::string& at) {
+             lists.m_holidays.push_back(Holiday(5, 5, 1, "kodomo"));
+             return WriteOptionFile(at, lists);
+         },
+         "kodomo"},
+        {"settings.ini",
+         [](const std::string& at) { return FileSettingsStore(at).WriteProfileString("Age", "Name", "hanako"); },
+         "hanako"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (real / c.name).string();
+        test::WriteAll(file, "old contents\r\n");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_EQ(::chown(file.c_str(), 4321, 4321), 0);
+        const std::string link = dir.File(std::string("link-") + c.name);
+        const std::string second = dir.File(std::string("second-") + c.name);
+        fs::create_symlink(file, link);
+        fs::create_hard_link(file, second);
+
+        ASSERT_TRUE(c.write(link)) << c.name;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+        EXPECT_NE(test::ReadAll(file).find(c.expected), std::string::npos) << c.name;
+        EXPECT_EQ(test::ReadAll(second), test::ReadAll(file)) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << c.name;
+        EXPECT_EQ(st.st_uid, 4321u) << c.name;
+        EXPECT_EQ(st.st_nlink, 2u) << c.name;
+    }
+    // Nothing left beside the files.
+    EXPECT_EQ(std::distance(fs::directory_iterator(real), fs::directory_iterator()), 2);
 }

@@ -97,8 +97,10 @@ std::size_t EscapedCharacterAt(std::string_view s, std::size_t pos, char32_t& va
             break;
         c = c * 16 + static_cast<char32_t>(digit);
     }
+    if (digits < kMinEscapeDigits)
+        return 0;
     const bool shortest = digits == kMinEscapeDigits || (c >> (4 * (digits - 1))) != 0;
-    if (digits < kMinEscapeDigits || !shortest || end == s.size() || s[end] != ';' ||
+    if (!shortest || end == s.size() || s[end] != ';' ||
         !IsScalarValue(c) || c < 0x80 || HasCp932Code(c))
         return 0;
     value = c;

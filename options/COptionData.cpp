@@ -78,10 +78,20 @@ void COptionData::LoadAll() {
     ImportLegacySettings();
     // A usable KOYO.OPT met on a first start holds the user's lists of an
     // earlier setup; it is rebuilt from the sample file, so its contents are
-    // kept as KOYO.OP$ first, and left alone when that copy cannot be made.
+    // kept as KOYO.OP$ first, and left alone when that copy cannot be made:
+    // then its lists are the ones in memory too, so that a later list edit
+    // saves the user's lists and not the sample's over them.
     unsigned changes = OptionChange::All;
-    if (optionFileUsable && !KeepPreviousVersion(optionFile))
+    if (optionFileUsable && !KeepPreviousVersion(optionFile)) {
         changes &= ~OptionChange::Lists;
+        RemoveAll();
+        LoadOptionFile(false);
+        if (m_births.empty()) {
+            m_bIsShow = 0;
+            m_nBirthIdx = -1;
+        }
+        AddDefaultTimeStamps();
+    }
     SaveSettings(changes);
 }
 

@@ -191,6 +191,12 @@ TEST_F(SettingsTest, OldListsStayWhenTheyCannotBeKept) {
     EXPECT_EQ(test::ReadAll(Koyo()), old);
     EXPECT_EQ(test::ReadAll(dir.File("KOYO.OP$")), "older");
     EXPECT_EQ(store.texts["Identify/Version"], "300");
+    // The lists in memory are the user's, so a list edit keeps them.
+    ASSERT_EQ(options.m_births.size(), 1u);
+    EXPECT_EQ(options.m_births[0]->name, "mine");
+    EXPECT_TRUE(options.m_holidays.empty());
+    options.SaveSettings(OptionChange::Lists);
+    EXPECT_NE(test::ReadAll(Koyo()).find("mine"), std::string::npos);
 }
 
 TEST_F(SettingsTest, VersionWithoutOptionFileRepeatsTheFirstStart) {

@@ -89,7 +89,6 @@ CDiaryFile::Replacement CDiaryFile::WriteReplacement(const std::string& target,
 bool CDiaryFile::WriteInPlace(const std::string& target, File& held, bool keepPrevious,
                               File& placed) {
     try {
-        WaitCursor wait;
         OverwriteInPlace(held, workFile, keepPrevious ? PreviousVersionPath(target) : "");
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToSaveDoc);

@@ -218,16 +218,17 @@ bool CDiaryFile::Load() {
     // Only years the index can hold are read, whatever a damaged header says.
     unsigned first = std::max<unsigned>(header.firstYear, kIndexFirstYear);
     unsigned last = std::min<unsigned>(header.lastYear, kIndexFirstYear + kIndexYears - 1);
+    bool sound = true;
     try {
         for (unsigned y = first; y <= last; ++y)
             if (!LoadYear(y))
                 m_damagedYears.insert(static_cast<std::uint16_t>(y));
-        ClaimDayBlocks();
+        sound = ClaimDayBlocks();
     } catch (const FileError&) {
         return false; // reported by ReadBlock
     }
     // One damaged year costs that year, not the diary.
-    if (!m_damagedYears.empty())
+    if (!sound || !m_damagedYears.empty())
         ShowMessage(ids::BrokenFile, Source().Path());
     return true;
 }

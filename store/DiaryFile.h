@@ -132,7 +132,8 @@ private:
     bool IsBlockInFile(std::uint16_t block) const { return block >= 1 && block < BlockLimit(); }
     bool CountBlocks();
     bool LoadYear(unsigned year);
-    void ClaimDayBlocks();
+    bool ClaimDayBlocks();
+    bool DropBlocksBeyondTheFile(std::uint16_t block, BlockImage& image);
     void TakeYearsIntoRange(std::uint16_t year);
     // Whether the head and its chain belong to the day alone: blocks of the
     // file, none of them the header, a year block, another day's or named twice.

@@ -87,7 +87,8 @@ std::size_t StoredLength(std::string_view text) {
 
 // Claims every day's head and continuation blocks, so that a block two days
 // name, or one chain names twice, shows up as shared.
-void CDiaryFile::ClaimDayBlocks() {
+bool CDiaryFile::ClaimDayBlocks() {
+    bool sound = true;
     for (const auto& [year, image] : years)
         for (DaySlot slot = 0; slot <= kLastSlot; ++slot)
             if (std::uint16_t block = SlotBlock(*image, slot); IsBlockInFile(block))
@@ -102,8 +103,46 @@ void CDiaryFile::ClaimDayBlocks() {
             for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
                 if (std::uint16_t more = MoreBlock(head, i); IsBlockInFile(more))
                     m_owners.Claim(more, BlockOwners::Day(year, slot));
+            if (!readOnly)
+                sound = DropBlocksBeyondTheFile(block, head) && sound;
+        }
+        if (!readOnly)
+            sound = DropBlocksBeyondTheFile(header.YearBlockOf(year), *image) && sound;
+    }
+    return sound;
+}
+
+// A number beyond the file names no block yet, but would name the next one
+// appended: another day's. Such numbers are taken out of the working copy
+// before anything is appended: a slot loses its head (the day had none that
+// could be read), a chain ends before it (its text stays cut where it was).
+bool CDiaryFile::DropBlocksBeyondTheFile(std::uint16_t block, BlockImage& image) {
+    bool dropped = false;
+    if (le::GetU16(image.data()) == TAG_YEAR) {
+        for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
+            const std::uint16_t head = SlotBlock(image, slot);
+            if (head != 0 && !IsBlockInFile(head)) {
+                SetSlotBlock(image, slot, 0);
+                dropped = true;
+            }
+        }
+    } else {
+        for (std::size_t i = 0, n = MoreCount(image); i < n; ++i) {
+            if (!IsBlockInFile(MoreBlock(image, i))) {
+                for (std::size_t k = i; k < kMaxMoreBlocks; ++k)
+                    SetMoreBlock(image, k, 0);
+                le::PutU16(image.data() + kHeadMoreCount, static_cast<std::uint16_t>(i));
+                dropped = true;
+                break;
+            }
         }
     }
+    if (dropped) {
+        const bool wasModified = modified;
+        WriteBlock(block, image);
+        modified = wasModified; // a repair alone is nothing to save
+    }
+    return !dropped;
 }
 
 bool CDiaryFile::HeadIsSound(const CDiaryEntry& entry, const BlockImage& head) const {

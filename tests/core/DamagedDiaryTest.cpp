@@ -48,6 +48,7 @@ protected:
         b = Write(store, 2026, 5, 2, Text(2000, 'b'));
         c = Write(store, 2025, 5, 1, Text(900, 'c'));
         year2026 = store.header.YearBlockOf(2026);
+        blocks = store.nextBlock;
         ASSERT_TRUE(store.Save(path, false, false));
     }
 
@@ -87,6 +88,7 @@ protected:
     std::string path = dir.File("damaged.DYR");
     Day a, b, c;
     std::uint16_t year2026 = 0;
+    std::uint16_t blocks = 0; // nextBlock of the saved diary
 };
 
 // A's first continuation names a block that is not its own: the header, a
@@ -228,6 +230,31 @@ TEST_F(DamagedDiaryTest, StrayYearEntryOutsideTheRangeIsDropped) {
     EXPECT_FALSE(sink.Saw(ids::BrokenFile));
     EXPECT_EQ(Read(reopened, 2030, 1, 1), Whole("未来"));
     EXPECT_EQ(Read(reopened, 2026, 5, 1), Whole(Text(2000, 'a')));
+}
+
+// A slot or a chain naming a block just beyond the file would name the next
+// blocks appended, another day's: they are dropped before anything is
+// appended, so the day written later stays its own.
+TEST_F(DamagedDiaryTest, NumbersBeyondTheFileNeverNameNewBlocks) {
+    const std::uint16_t next = blocks;
+    Patch(BlockAt(year2026) + 4 + 2 * 125, next + 1);     // 2026-05-05
+    Patch(BlockAt(a.head) + kMoreList + 2, next + 3);     // A's second block
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        ASSERT_EQ(store.nextBlock, next);
+        EXPECT_TRUE(sink.Saw(ids::BrokenFile));
+        EXPECT_FALSE(store.modified);
+        auto entry = store.GetEntry(2026, 5, 6);
+        ASSERT_TRUE(store.WriteEntryText(*entry, Text(5000, 'f')));
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    CDiaryFile reopened(KIND_DIARY);
+    ASSERT_TRUE(reopened.Open(path, true));
+    EXPECT_EQ(Read(reopened, 2026, 5, 6), Whole(Text(5000, 'f')));
+    EXPECT_EQ(Read(reopened, 2026, 5, 5), Whole(""));
+    EXPECT_EQ(Read(reopened, 2026, 5, 1), std::make_pair(Text(1820, 'a'), false));
+    EXPECT_EQ(Read(reopened, 2026, 5, 2), Whole(Text(2000, 'b')));
 }
 
 // A file cut inside its last block: the day whose head stood there keeps its

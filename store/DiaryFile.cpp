@@ -129,14 +129,14 @@ std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
     }
     if (const std::optional<std::uint16_t> old = n >= 19 ? OldDiaryVersion(bytes) : std::nullopt) {
         if (*old == 0x0100)
-            return FileProbe{KIND_DIARY, *old};
+            return FileProbe{KIND_DIARY, *old, false, {}};
         // Version 1.1 keeps its password on the second line; until that line
         // can be decoded, such files are not taken.
         ShowMessage(ids::NotKoyoFile, path);
         return std::nullopt;
     }
     if (n >= 8 && IsAnniversaryText(bytes))
-        return FileProbe{KIND_ANNIV, 0};
+        return FileProbe{KIND_ANNIV, 0, false, {}};
     ShowMessage(ids::NotKoyoFile, path);
     return std::nullopt;
 }

@@ -34,8 +34,9 @@ protected:
         entry->weather = 3;
         entry->feeling = 7;
         ASSERT_TRUE(store.WriteMarks(*entry));
-        if (!utf8.empty())
+        if (!utf8.empty()) {
             ASSERT_TRUE(store.WriteEntryText(*entry, Utf8ToCp932(utf8)));
+        }
     }
 
     static std::vector<std::string> Dates(const std::vector<PrintedDay>& days) {

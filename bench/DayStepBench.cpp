@@ -1,0 +1,71 @@
+// DayStepBench DIARY [STEPS]
+//
+// The whole application with the diary open, one year back from today so
+// that all three rows hold text, then STEPS (default 50) steps to the next
+// day as Ctrl+Right makes them, each with the repaint it causes. Run under
+// callgrind with --collect-atstart=no: only the steps are counted, so the
+// total divided by STEPS is the cost of one step.
+#include "app/CKoyoApp.h"
+#include "app/CMainFrame.h"
+#include "document/DiaryCommands.h"
+#include "options/BirthDateQuestion.h"
+#include "qtframework/CommandActions.h"
+#include "qtframework/QSettingsStore.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+// Built also where valgrind is not installed; the steps are then only run.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
+namespace {
+
+// What the event loop does after a key: the views' layout and paint
+// requests, delivered at once so that the step is measured whole.
+void DeliverPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: DayStepBench DIARY [STEPS]\n");
+        return 2;
+    }
+    const int steps = argc > 2 ? std::atoi(argv[2]) : 50;
+    QTemporaryDir folder;
+    const std::filesystem::path appFolder = folder.filePath(QStringLiteral("app")).toStdString();
+    std::filesystem::create_directory(appFolder);
+    std::filesystem::copy_file(KOYO_DATA_DIR "/SAMPLE.OPT", appFolder / "SAMPLE.OPT");
+    setenv("KOYO_APPDIR", appFolder.c_str(), 1);
+
+    koyo::QSettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
+    koyo::CKoyoApp app(settings);
+    koyo::SetBirthDateQuestion(nullptr); // the first start's question cancels
+    if (!app.InitInstance({QString::fromLocal8Bit(argv[1])}))
+        return 1;
+    app.Actions()->Execute(koyo::cmd::PrevYear);
+    DeliverPostedEvents();
+    QCoreApplication::processEvents();
+
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < steps; ++i) {
+        app.Actions()->Execute(koyo::cmd::NextDay);
+        DeliverPostedEvents();
+    }
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("%d steps\n", steps);
+    app.ExitInstance();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# daystep-bench.sh BUILD [LABEL=DAYSTEPBENCH ...]
+#
+# Instructions of one day step (Ctrl+Right and the repaint it causes) with
+# the 30-year test diary open: DayStepBench runs 50 steps under callgrind,
+# which counts only the steps, on Xvfb. Give several LABEL=DayStepBench pairs
+# to compare builds side by side; TOP=N also lists the N costliest functions.
+# Needs valgrind and xvfb.
+set -euo pipefail
+build=$(cd "${1:?usage: daystep-bench.sh BUILD [LABEL=DAYSTEPBENCH ...]}" && pwd)
+shift
+[ $# -gt 0 ] || set -- "koyo=$build/bench/DayStepBench"
+steps=50
+work=$(mktemp -d /tmp/daystep-bench-XXXX)
+trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
+
+for n in $(seq 70 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
+export DISPLAY=:$n
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work
+chmod 700 "$work"
+
+"$build/bin/make-test-diary" "$work/thirty.DYR"
+for pair in "$@"; do
+  label=${pair%%=*} program=${pair#*=}
+  out=$work/$label.callgrind
+  valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
+    "$program" "$work/thirty.DYR" "$steps" >/dev/null 2>"$work/$label.log" ||
+    { cat "$work/$label.log"; exit 1; }
+  total=$(awk '/^(summary|totals):/ {print $2; exit}' "$out")
+  awk -v n="$label" -v t="$total" -v s="$steps" \
+    'BEGIN {printf "%-12s %8.2f M instructions per day step\n", n, t / s / 1e6}'
+  if [ -n "${TOP:-}" ]; then
+    callgrind_annotate --inclusive=yes "$out" 2>/dev/null | sed -n "1,$((TOP + 25))p" | tail -n "$TOP"
+  fi
+done

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# start-bench.sh BUILD [LABEL=KOYO ...]
+#
+# Start to window and peak memory of the diary against the floor, a bare Qt
+# window with one text edit (BareWindow), on the 30-year test diary and on an
+# empty one. Each program starts under its own Xvfb with a fresh HOME, 7 times
+# in turn; the medians and their ratios to the bare window are printed.
+# Without LABEL=KOYO pairs the diary of BUILD is measured; give several to
+# compare builds side by side in one run (before=/tmp/old/bin/koyo after=...).
+# Needs xvfb, xdotool and the bench targets of BUILD (BareWindow, StartWatch,
+# make-test-diary).
+set -euo pipefail
+build=$(cd "${1:?usage: start-bench.sh BUILD [LABEL=KOYO ...]}" && pwd)
+shift
+[ $# -gt 0 ] || set -- "koyo=$build/bin/koyo"
+runs=${RUNS:-7}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d /tmp/start-bench-XXXX)
+trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
+
+for n in $(seq 70 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
+export DISPLAY=:$n
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb
+
+"$build/bin/make-test-diary" "$work/thirty.DYR"
+"$build/bin/koyo-cli" new "$work/empty.DYR"
+
+# A home folder as the first start leaves it (its birth-date question
+# cancelled), so that each measured start is an ordinary one.
+home_of() {
+  home=(HOME="$1" XDG_CONFIG_HOME="$1/.config" XDG_DATA_HOME="$1/.local/share"
+        XDG_CACHE_HOME="$1/.cache" XDG_RUNTIME_DIR="$1/run" TMPDIR="$1/tmp" KOYO_APPDIR="$1/app")
+}
+seed=$work/seed
+mkdir -p "$seed/app" "$seed/tmp" "$seed/run"
+chmod 700 "$seed/run"
+cp "$source_dir/data/SAMPLE.OPT" "$seed/app/"
+home_of "$seed"
+env "${home[@]}" "$build/bin/koyo" "$work/empty.DYR" >/dev/null 2>&1 & kpid=$!
+question=$(xdotool search --sync --onlyvisible --pid "$kpid" | head -n 1)
+xdotool windowfocus --sync "$question" key Escape
+sleep 1
+kill "$kpid"; wait "$kpid" 2>/dev/null || true
+[ -f "$seed/app/KOYO.OPT" ] || { echo "start-bench: the first start did not finish"; exit 1; }
+rm -rf "$seed/tmp"/* "$seed/run"/*
+
+# One start of a command line in a fresh copy of the seed home: "SECONDS KB".
+start_once() {
+  rm -rf "$work/home"; cp -a "$seed" "$work/home"
+  home_of "$work/home"
+  env "${home[@]}" "$build/bench/StartWatch" -- "$@" 2>/dev/null
+}
+
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+cases=("bare|$build/bench/BareWindow")
+for pair in "$@"; do
+  label=${pair%%=*} koyo=${pair#*=}
+  cases+=("$label, 30 years|$koyo $work/thirty.DYR" "$label, empty|$koyo $work/empty.DYR")
+done
+for ((r = 1; r <= runs; r++)); do
+  for i in "${!cases[@]}"; do
+    # shellcheck disable=SC2086
+    start_once ${cases[$i]#*|} >>"$work/case$i"
+  done
+done
+
+printf '%-24s %10s %8s %10s %8s\n' "" "start s" "ratio" "peak MB" "ratio"
+bare_s=$(cut -d' ' -f1 "$work/case0" | median)
+bare_kb=$(cut -d' ' -f2 "$work/case0" | median)
+for i in "${!cases[@]}"; do
+  s=$(cut -d' ' -f1 "$work/case$i" | median)
+  kb=$(cut -d' ' -f2 "$work/case$i" | median)
+  awk -v n="${cases[$i]%%|*}" -v s="$s" -v kb="$kb" -v bs="$bare_s" -v bkb="$bare_kb" \
+    'BEGIN {printf "%-24s %10.3f %8.2f %10.1f %8.2f\n", n, s, s / bs, kb / 1024, kb / bkb}'
+done

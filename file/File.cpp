@@ -3,14 +3,17 @@
 #include "file/FileError.h"
 #include "file/FileFaultPoints.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace koyo {
 namespace {
+
+// Few, large reads: a diary of thirty years takes a dozen.
+constexpr std::size_t kCopyChunk = 1 << 20;
 
 struct FaultState {
     unsigned armedAt = 0; // 0: not armed
@@ -53,6 +56,8 @@ void BeforeLock() {
     if (auto step = std::exchange(g_beforeLock, nullptr))
         step();
 }
+
+bool Armed() { return g_faults.armedAt != 0 && g_faults.suspended == 0; }
 
 } // namespace file_faults
 
@@ -99,6 +104,28 @@ void File::Write(const void* buffer, std::size_t size) {
         throw FileError(FileCause::DiskFull, m_path, ENOSPC);
 }
 
+void File::CopyFrom(File& source) {
+    const std::uint64_t length = source.Length();
+    if (file_faults::Armed() || !CopyInKernel(source, length))
+        CopyByReading(source, length);
+    m_position = length;
+}
+
+void File::CopyByReading(File& source, std::uint64_t length) {
+    std::vector<std::uint8_t> buffer(kCopyChunk);
+    source.Seek(0);
+    Seek(0);
+    std::uint64_t copied = 0;
+    while (copied < length) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kCopyChunk, length - copied));
+        const std::size_t got = source.Read(buffer.data(), want);
+        if (got == 0) // the source ended before its length: never pass on a cut copy
+            throw FileError(FileCause::EndOfFile, source.Path());
+        Write(buffer.data(), got);
+        copied += got;
+    }
+}
+
 void File::RenameTo(const std::string& newPath) {
     RenameFile(m_path, newPath);
     m_path = newPath;
@@ -120,20 +147,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 void CopyFileContents(File& source, File& destination) {
-    constexpr std::size_t kChunk = 65536;
-    std::vector<std::uint8_t> buffer(kChunk);
-    const std::uint64_t length = source.Length();
-    source.Seek(0);
-    destination.Seek(0);
-    std::uint64_t copied = 0;
-    while (copied < length) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, length - copied));
-        const std::size_t got = source.Read(buffer.data(), want);
-        if (got == 0) // the source ended before its length: never pass on a cut copy
-            throw FileError(FileCause::EndOfFile, source.Path());
-        destination.Write(buffer.data(), got);
-        copied += got;
-    }
+    destination.CopyFrom(source);
     destination.Flush();
 }
 

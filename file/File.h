@@ -53,6 +53,13 @@ public:
     std::uint64_t Length() const;
     // Pushes the data to the disk and checks that it arrived.
     void Flush();
+    // Puts the whole source at the start of this file, without pushing it to
+    // the disk and without cutting the file: into an empty file the file
+    // system shares the blocks where it can clone them, else the kernel
+    // copies them, else large reads and writes do. Leaves the position after
+    // the copied bytes. Throws FileError, also when the source ends before
+    // its length.
+    void CopyFrom(File& source);
     // Gives the file the permissions of another one.
     void CopyPermissionsFrom(const std::string& path);
     // Gives the file the owner and group of another one; false when the
@@ -71,6 +78,10 @@ private:
     // the end of the file), without moving it.
     std::size_t ReadAt(void* buffer, std::size_t size);
     void WriteAt(const void* buffer, std::size_t size);
+    // The copy inside the kernel, where the system and file system offer
+    // one; false when they do not and nothing was copied.
+    bool CopyInKernel(File& source, std::uint64_t length);
+    void CopyByReading(File& source, std::uint64_t length);
 
     std::intptr_t m_handle = kNoHandle;
     std::string m_path;

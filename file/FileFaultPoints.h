@@ -17,5 +17,8 @@ bool Injected(Call call, FileFaults::Kind& kind);
 void CheckOtherCall(const std::string& path);
 // Runs the step given to FileFaults::BeforeNextLock, if any.
 void BeforeLock();
+// Whether a fault is waiting; copies then go through reads and writes, the
+// calls that faults are injected into.
+bool Armed();
 
 } // namespace koyo::file_faults

@@ -12,8 +12,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__linux__)
+#include <linux/fs.h>
+#endif
 
 namespace koyo {
 namespace {
@@ -72,6 +77,12 @@ int OpenRegular(const std::string& path, int flags, unsigned permissions) {
 constexpr int kLockAttempts = 5;
 
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+
+// Errors that say only that this way of copying is not offered here.
+bool CopyNotOffered(int error) {
+    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP ||
+           error == EINVAL || error == ENOTTY || error == EBADF || error == EPERM;
+}
 
 } // namespace
 
@@ -167,6 +178,38 @@ std::uint64_t File::Length() const {
     if (::fstat(Fd(m_handle), &st) != 0)
         ThrowErrno(m_path, errno);
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool File::CopyInKernel(File& source, std::uint64_t length) {
+#if defined(__linux__)
+    // A clone shares the blocks until either file changes them: instant,
+    // whatever the diary's size, on file systems that can (btrfs, XFS). It
+    // replaces the whole file, so only an empty one takes it.
+    if (Length() == 0) {
+        if (::ioctl(Fd(m_handle), FICLONE, Fd(source.m_handle)) == 0)
+            return true;
+        if (!CopyNotOffered(errno))
+            ThrowErrno(m_path, errno);
+    }
+    loff_t in = 0, out = 0;
+    while (static_cast<std::uint64_t>(in) < length) {
+        const ssize_t n = ::copy_file_range(Fd(source.m_handle), &in, Fd(m_handle), &out,
+                                            static_cast<std::size_t>(length - in), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && in == 0 && CopyNotOffered(errno))
+            return false;
+        if (n < 0)
+            ThrowErrno(m_path, errno);
+        if (n == 0) // the source ended before its length: never pass on a cut copy
+            throw FileError(FileCause::EndOfFile, source.Path());
+    }
+    return true;
+#else
+    (void)source;
+    (void)length;
+    return false;
+#endif
 }
 
 void File::Flush() {

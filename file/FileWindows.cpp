@@ -193,6 +193,9 @@ std::uint64_t File::Length() const {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
+// The portable copy by reads and writes is the one used here.
+bool File::CopyInKernel(File&, std::uint64_t) { return false; }
+
 void File::Flush() {
     CheckOtherCall(m_path);
     if (!FlushFileBuffers(Handle(m_handle)))

@@ -276,6 +276,13 @@ void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::si
     try {
         workFile.Seek(BlockOffset(block));
         workFile.Write(bytes, size);
+        // What the user typed must survive a crash of the system for the
+        // recovery of working copies, so the copy reaches the disk once,
+        // when it first differs from the diary.
+        if (!m_workSynced) {
+            workFile.Flush();
+            m_workSynced = true;
+        }
     } catch (const FileError& error) {
         Report(workPath, error, true, ids::FailedToWrite);
         throw;
@@ -345,7 +352,10 @@ void CopyWholeFile(File& source, File& destination) {
 
 bool CDiaryFile::CopyFileData(File& source, File& destination) {
     try {
-        CopyWholeFile(source, destination);
+        // The working copy is not pushed to the disk here: until it changes,
+        // the diary itself holds the same. The first change syncs it.
+        destination.CopyFrom(source);
+        m_workSynced = false;
         return true;
     } catch (const FileError& error) {
         Report(destination.Path(), error.About(destination.Path()), true, ids::FailedToWrite);

@@ -160,6 +160,8 @@ private:
     bool WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text);
 
     std::uint16_t m_fileBlocks = 0;
+    // Whether the working copy has been pushed to the disk since it was made.
+    bool m_workSynced = true;
     BlockOwners m_owners;
     // Years whose index block is damaged: unreadable, and never written.
     std::set<std::uint16_t> m_damagedYears;

@@ -11,17 +11,9 @@ build=$(cd "${1:?usage: daystep-bench.sh BUILD [LABEL=DAYSTEPBENCH ...]}" && pwd
 shift
 [ $# -gt 0 ] || set -- "koyo=$build/bench/DayStepBench"
 steps=50
-work=$(mktemp -d /tmp/daystep-bench-XXXX)
-trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
-
-for n in $(seq 70 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
-export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-export QT_QPA_PLATFORM=xcb HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work
+. "$(dirname "$0")/bench-display.sh"
+export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
-
-"$build/bin/make-test-diary" "$work/thirty.DYR"
 for pair in "$@"; do
   label=${pair%%=*} program=${pair#*=}
   out=$work/$label.callgrind

@@ -15,16 +15,7 @@ shift
 [ $# -gt 0 ] || set -- "koyo=$build/bin/koyo"
 runs=${RUNS:-7}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d /tmp/start-bench-XXXX)
-trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
-
-for n in $(seq 70 99); do [ -e "/tmp/.X11-unix/X$n" ] || break; done
-export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-export QT_QPA_PLATFORM=xcb
-
-"$build/bin/make-test-diary" "$work/thirty.DYR"
+. "$(dirname "$0")/bench-display.sh"
 "$build/bin/koyo-cli" new "$work/empty.DYR"
 
 # A home folder as the first start leaves it (its birth-date question

@@ -52,7 +52,7 @@ const std::string* ParsedArgs::Option(std::string_view name) const {
 }
 
 bool SplitArgs(const std::vector<std::string>& args, std::initializer_list<std::string_view> known,
-               ParsedArgs& parsed) {
+               ParsedArgs& parsed, std::initializer_list<std::string_view> knownFlags) {
     parsed = {};
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -67,6 +67,11 @@ bool SplitArgs(const std::vector<std::string>& args, std::initializer_list<std::
         }
         const auto equals = word.find('=');
         std::string name = word.substr(2, equals == word.npos ? word.npos : equals - 2);
+        if (equals == word.npos &&
+            std::find(knownFlags.begin(), knownFlags.end(), name) != knownFlags.end()) {
+            parsed.flags.insert(std::move(name));
+            continue;
+        }
         if (std::find(known.begin(), known.end(), name) == known.end())
             return false;
         if (equals != word.npos) {
@@ -127,6 +132,8 @@ void PrintUsage(std::ostream& out) {
            "  koyo-cli holidays YEAR [--options FILE]\n"
            "  koyo-cli day MM-DD [--encyclopedia FILE] [--anniversaries FILE]\n"
            "  koyo-cli backup FILE FOLDER [--keep N]\n"
+           "  koyo-cli search FILE WORD [--from YEAR] [--to YEAR] [--fold]\n"
+           "  koyo-cli list FILE YEAR [--written]\n"
            "  koyo-cli --version\n"
            "dates 1900-01-01 to 3000-12-31; marks 0 (none) to 12; texts in UTF-8\n";
 }

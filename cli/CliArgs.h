@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,15 +27,18 @@ struct DiaryDate {
 struct ParsedArgs {
     std::vector<std::string> positional;
     std::map<std::string, std::string, std::less<>> options;
+    std::set<std::string, std::less<>> flags;
 
     const std::string* Option(std::string_view name) const;
+    bool Flag(std::string_view name) const { return flags.contains(name); }
 };
 
 // Splits the words after the command. Options are "--name value" or
-// "--name=value"; "--" ends the options, so a file name may start with "-".
-// False for an option not in `known` or one without a value.
+// "--name=value", flags a plain "--name"; "--" ends the options, so a file
+// name may start with "-". False for an option not in `known` or one
+// without a value, and for a flag not in `knownFlags`.
 bool SplitArgs(const std::vector<std::string>& args, std::initializer_list<std::string_view> known,
-               ParsedArgs& parsed);
+               ParsedArgs& parsed, std::initializer_list<std::string_view> knownFlags = {});
 
 // A date "YYYY-MM-DD" (month and day may have one digit) that exists and lies
 // in 1900-01-01..3000-12-31. Otherwise message 61738 names the text as given.

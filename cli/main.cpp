@@ -7,7 +7,9 @@
 #include "cli/ExportCommand.h"
 #include "cli/HolidaysCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/ListCommand.h"
 #include "cli/NewCommand.h"
+#include "cli/SearchCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
 
@@ -38,6 +40,7 @@ constexpr NamedCommand kCommands[] = {
     {"show", koyo::cli::ShowCommand},     {"info", koyo::cli::InfoCommand},
     {"export", koyo::cli::ExportCommand}, {"holidays", Holidays},
     {"backup", koyo::cli::BackupCommand}, {"day", koyo::cli::DayCommand},
+    {"search", koyo::cli::SearchCommand}, {"list", koyo::cli::ListCommand},
 };
 
 int Run(const std::vector<std::string>& words) {

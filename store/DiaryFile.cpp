@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::uint16_t kNoMoreBlocks = 0xFFFF;
 
-std::uint64_t BlockOffset(std::uint16_t block) {
-    return block == 0 ? 0 : (static_cast<std::uint64_t>(block) + 3) * kBlockSize;
-}
-
 void Report(const std::string& name, const FileError& error, bool saving, unsigned defaultId) {
     ReportSaveLoadException(name, &error, saving, defaultId);
 }
@@ -251,6 +247,11 @@ bool CDiaryFile::LoadYear(unsigned year) {
 }
 
 std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> buffer) {
+    if (m_readAhead.Holds(block) && buffer.size() >= kBlockSize) {
+        const BlockImage& held = m_readAhead.Block(block);
+        std::copy(held.begin(), held.end(), buffer.begin());
+        return kBlockSize;
+    }
     File& source = Source();
     const std::size_t size = block == 0 ? kHeaderSize : kBlockSize;
     std::fill(buffer.begin(), buffer.end(), 0);
@@ -272,7 +273,17 @@ std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> b
     return n;
 }
 
+void CDiaryFile::ReadAhead(std::uint16_t first, std::size_t count) {
+    try {
+        m_readAhead.Load(Source(), first, count);
+    } catch (const FileError& error) {
+        Report(Source().Path(), error, false, ids::FailedToRead);
+        throw;
+    }
+}
+
 void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size) {
+    m_readAhead.Clear();
     try {
         workFile.Seek(BlockOffset(block));
         workFile.Write(bytes, size);

@@ -2,12 +2,14 @@
 
 #include "store/BackupSchedule.h"
 #include "store/BlockOwners.h"
+#include "store/BlockReadAhead.h"
 #include "store/DiaryEntry.h"
 #include "store/DiaryHeader.h"
 #include "file/File.h"
 #include "store/YearList.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -34,6 +36,14 @@ struct FileProbe {
 struct EntryText {
     std::string text;
     bool whole = true;
+};
+
+// One stored day as ScanEntryHeads hands it over.
+struct StoredDay {
+    std::uint16_t year;
+    DaySlot slot;
+    std::uint16_t headBlock;
+    const BlockImage& head;
 };
 
 // A container file: a 4096-byte header and numbered 1024-byte blocks. While
@@ -109,6 +119,23 @@ public:
     bool NextWrittenDay(std::uint16_t& year, DaySlot& slot) const;
     bool PrevWrittenDay(std::uint16_t& year, DaySlot& slot) const;
 
+    // --- whole-diary reading ---------------------------------------------
+    // The head block the year's index gives the slot; 0 for none.
+    std::uint16_t HeadBlockOf(std::uint16_t year, DaySlot slot) const;
+    // Visits the head of every stored day of the years first..last, in the
+    // order of the blocks in the file (not in date order). The file is read
+    // in a few large pieces, and ReadText called from visit takes the
+    // continuation blocks from them where they lie there. A head that cannot
+    // be read whole, or is not the day's own, is skipped (reported once); a
+    // failing read is reported and thrown on, as ReadBlock does.
+    void ScanEntryHeads(std::uint16_t first, std::uint16_t last,
+                        const std::function<void(const StoredDay&)>& visit);
+    // The total length of the text whose head this is.
+    static std::size_t TextLength(const BlockImage& head);
+    // The first bytes of the text, at most maxBytes of those the head block
+    // itself holds, unscrambled.
+    static std::string ReadHeadText(const BlockImage& head, std::size_t maxBytes);
+
     // --- state -----------------------------------------------------------
     std::uint16_t kind;
     bool isOpen = false;
@@ -146,6 +173,8 @@ private:
     bool StoreEntryText(CDiaryEntry& entry, std::string_view text);
     bool StoreMarks(CDiaryEntry& entry);
     void WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size);
+    // Holds the blocks first .. first + count - 1 for the following ReadBlock calls.
+    void ReadAhead(std::uint16_t first, std::size_t count);
     bool PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
                           File& placed);
     enum class Replacement { Written, Failed, OwnerNotKept };
@@ -165,6 +194,7 @@ private:
     BlockOwners m_owners;
     // Years whose index block is damaged: unreadable, and never written.
     std::set<std::uint16_t> m_damagedYears;
+    BlockReadAhead m_readAhead;
 };
 
 // Copies a whole file into another from the start, then flushes it to disk.

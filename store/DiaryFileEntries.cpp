@@ -266,7 +266,7 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
     // block: the text is cut where the damage starts.
     const BlockOwners::Owner owner = m_owners.Of(headBlock);
     const std::size_t more = StoredMoreCount(head);
-    BlockImage block{};
+    BlockImage block; // filled by ReadBlock; not cleared first, as the search reads every day here
     for (std::size_t i = 0; i < more && text.size() < total; ++i) {
         const std::uint16_t number = i < kMaxMoreBlocks ? MoreBlock(head, i) : 0;
         if (!IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
@@ -287,6 +287,18 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
         *complete = text.size() == total;
     ScrambleText(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
     return true;
+}
+
+std::size_t CDiaryFile::TextLength(const BlockImage& head) {
+    return le::GetU16(head.data() + kHeadTotal);
+}
+
+std::string CDiaryFile::ReadHeadText(const BlockImage& head, std::size_t maxBytes) {
+    std::size_t n = std::min<std::size_t>(le::GetU16(head.data() + kHeadCount), kHeadTextSize);
+    n = std::min({n, TextLength(head), maxBytes});
+    std::string text(reinterpret_cast<const char*>(head.data() + kHeadText), n);
+    ScrambleText(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+    return text;
 }
 
 EntryText CDiaryFile::ShowEntryText(const CDiaryEntry* entry) {
@@ -411,6 +423,11 @@ bool CDiaryFile::StoreMarks(CDiaryEntry& entry) {
         return false;
     entry.headBlock = CreateEntryHead(entry.year, entry.slot, NewHead(entry));
     return entry.headBlock != 0;
+}
+
+std::uint16_t CDiaryFile::HeadBlockOf(std::uint16_t year, DaySlot slot) const {
+    const BlockImage* yearImage = years.Find(year);
+    return yearImage && slot <= kLastSlot ? SlotBlock(*yearImage, slot) : 0;
 }
 
 std::uint16_t CDiaryFile::EnsureYearBlock(std::uint16_t year) {

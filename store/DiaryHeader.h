@@ -22,6 +22,11 @@ inline constexpr std::size_t kIndexYears = 1964;
 inline constexpr std::size_t kPasswordSize = 128;
 
 using BlockImage = std::array<std::uint8_t, kBlockSize>;
+
+// Where a block starts in the file; block 0 is the header at the start.
+inline std::uint64_t BlockOffset(std::uint16_t block) {
+    return block == 0 ? 0 : (static_cast<std::uint64_t>(block) + 3) * kBlockSize;
+}
 using HeaderImage = std::array<std::uint8_t, kHeaderSize>;
 
 // The 4096 bytes at the start of a container file, as fields.

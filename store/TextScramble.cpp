@@ -1,5 +1,8 @@
 #include "store/TextScramble.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace koyo {
 
 const std::array<std::uint8_t, 20> kScrambleConstant = {
@@ -8,8 +11,25 @@ const std::array<std::uint8_t, 20> kScrambleConstant = {
 };
 
 void ScrambleText(std::uint8_t* text, std::size_t length, std::size_t offset) {
-    for (std::size_t i = 0; i < length; ++i)
-        text[i] ^= kScrambleConstant[(offset + i) % 16];
+    constexpr std::size_t kKeySize = 16;
+    // Every run of sixteen bytes meets the key at the same place, so the key
+    // is turned to the first byte's place once and then taken eight bytes at
+    // a time: the search unscrambles the whole diary through this.
+    std::uint8_t turned[kKeySize];
+    for (std::size_t k = 0; k < kKeySize; ++k)
+        turned[k] = kScrambleConstant[(offset + k) % kKeySize];
+    std::uint64_t key[2];
+    std::memcpy(key, turned, kKeySize);
+    std::size_t i = 0;
+    for (; i + kKeySize <= length; i += kKeySize) {
+        std::uint64_t run[2];
+        std::memcpy(run, text + i, kKeySize);
+        run[0] ^= key[0];
+        run[1] ^= key[1];
+        std::memcpy(text + i, run, kKeySize);
+    }
+    for (; i < length; ++i)
+        text[i] ^= turned[i % kKeySize];
 }
 
 } // namespace koyo

@@ -2,6 +2,7 @@
 
 #include "text/Cp932Table.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -242,6 +243,59 @@ std::string Cp932ToUtf8(std::string_view cp932) {
         }
     }
     return out;
+}
+
+ShownRange Cp932ShownRange(std::string_view cp932, std::size_t start, std::size_t end) {
+    ShownRange range;
+    std::size_t shown = 0;
+    char32_t previous = 0;
+    bool started = false;
+    std::size_t pos = 0;
+    // Character by character as Cp932ToUtf8 reads them: the range begins at
+    // the character holding its first byte and ends after the one holding
+    // its last.
+    while (pos < cp932.size()) {
+        const std::size_t at = pos;
+        char32_t c = Byte(cp932, pos);
+        if (c >= 0x80)
+            c = ReadCp932(cp932, pos);
+        else if (!(c == '&' && ReadEscape(cp932, pos, c)))
+            ++pos;
+        if (!started && pos > start) {
+            range.from = shown;
+            started = true;
+        }
+        if (at >= end)
+            break;
+        // The widgets show CR LF as one line end.
+        if (!(c == '\n' && previous == '\r'))
+            shown += c > 0xFFFF ? 2 : 1;
+        previous = c;
+    }
+    if (!started)
+        range.from = shown;
+    range.to = std::max(shown, range.from);
+    return range;
+}
+
+char32_t DecodeCp932Code(std::uint16_t code) {
+    const std::string bytes = code > 0xFF ? std::string{static_cast<char>(code >> 8),
+                                                        static_cast<char>(code & 0xFF)}
+                                          : std::string(1, static_cast<char>(code));
+    if (code < 0x80)
+        return code;
+    if ((code > 0xFF) != IsCp932LeadByte(static_cast<unsigned char>(bytes[0])))
+        return kReplacement;
+    std::size_t pos = 0;
+    const char32_t c = ReadCp932(bytes, pos);
+    return pos == bytes.size() ? c : kReplacement;
+}
+
+std::uint16_t EncodeCp932Char(char32_t c) {
+    if (c < 0x80)
+        return static_cast<std::uint16_t>(c);
+    const std::vector<std::uint16_t>& codes = BmpCodes();
+    return c < codes.size() ? codes[c] : 0;
 }
 
 bool IsCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,21 @@ std::string Cp932ToUtf8(std::string_view cp932);
 
 // Appends the UTF-8 bytes of one code point.
 void AppendUtf8(std::string& out, char32_t c);
+// Where a range of bytes of a CP932 text stands in the text as the widgets
+// show it: positions in UTF-16 code units of the decoded text with each line
+// end CR LF as one. A range that starts or ends inside a character (or an
+// escape) takes in the whole of it.
+struct ShownRange {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+ShownRange Cp932ShownRange(std::string_view cp932, std::size_t start, std::size_t end);
+
+// One character by its code: a single byte (0x00..0xFF) or lead byte * 256 +
+// trail byte. Decoding gives U+FFFD for a code that names no character;
+// encoding gives 0 for a character CP932 does not have (and for U+0000).
+char32_t DecodeCp932Code(std::uint16_t code);
+std::uint16_t EncodeCp932Char(char32_t c);
 
 // Whether byte b starts a double-byte CP932 character.
 bool IsCp932LeadByte(unsigned char b);

@@ -5,7 +5,9 @@
 #include "cli/CliArgs.h"
 #include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/ListCommand.h"
 #include "cli/NewCommand.h"
+#include "cli/SearchCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
 #include "store/DiaryStrings.h"
@@ -406,6 +408,57 @@ TEST_F(CliCommandsTest, WrongCommandLinesGiveTheUsage) {
     }
     EXPECT_TRUE(sink.ids.empty());
     EXPECT_EQ(Files(), before);
+}
+
+TEST_F(CliCommandsTest, SearchPrintsTheLineOfEachFoundDay) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2024-06-10", "朝から雨。\n庭の紫陽花が咲いた。紫陽花は青い。\n");
+    Write("2025-06-11", "あじさい寺へ行く");
+    Write("2026-06-12", "ｱｼﾞｻｲの鉢");
+    Result r = Run(SearchCommand, {diary, "紫陽花"});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(r.out, "2024-06-10 (月) 庭の紫陽花が咲いた。紫陽花は青い。\n1件\n");
+    r = Run(SearchCommand, {diary, "アジサイ", "--fold", "--from", "2025"});
+    EXPECT_EQ(r.out, "2025-06-11 (水) あじさい寺へ行く\n2026-06-12 (金) ｱｼﾞｻｲの鉢\n2件\n");
+    r = Run(SearchCommand, {diary, "アジサイ", "--fold", "--to", "2025"});
+    EXPECT_EQ(r.out, "2025-06-11 (水) あじさい寺へ行く\n1件\n");
+    EXPECT_EQ(Run(SearchCommand, {diary, "アジサイ"}).out, "0件\n");
+    EXPECT_TRUE(sink.ids.empty());
+}
+
+TEST_F(CliCommandsTest, SearchRefusesAnEmptyWordAndBadRanges) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    struct Case {
+        std::vector<std::string> args;
+        unsigned message;
+    } cases[] = {
+        {{diary, ""}, ids::SearchKeyRequired},
+        {{diary, "", "--from", "1899"}, ids::SearchKeyRequired},
+        {{diary, "x", "--from", "1899"}, ids::SearchYearRange},
+        {{diary, "x", "--to", "3001"}, ids::SearchYearRange},
+        {{diary, "x", "--from", "1996", "--to", "1995"}, ids::SearchYearOrder},
+        {{diary, "x", "--from", "nineteen"}, ids::ParseUnsigned},
+    };
+    for (const Case& c : cases) {
+        sink.Clear();
+        EXPECT_EQ(Run(SearchCommand, c.args).code, kExitFailure);
+        EXPECT_EQ(sink.ids, std::vector<unsigned>{c.message});
+    }
+    EXPECT_EQ(Run(SearchCommand, {diary}).code, kExitUsage);
+}
+
+TEST_F(CliCommandsTest, ListPrintsTheDayLinesOfAYear) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2024-02-29", "閏日\n二行目");
+    Write("2024-03-01", "", {"--weather", "2"}); // marks only: not written
+    Result all = Run(ListCommand, {diary, "2024"});
+    EXPECT_EQ(all.code, kExitOk);
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 366);
+    EXPECT_NE(all.out.find("02/28 (水)  \n02/29 (木)  閏日\n03/01 (金)  \n"), std::string::npos);
+    EXPECT_EQ(Run(ListCommand, {diary, "2024", "--written"}).out, "02/29 (木)  閏日\n");
+    Result common = Run(ListCommand, {diary, "2023"});
+    EXPECT_EQ(std::count(common.out.begin(), common.out.end(), '\n'), 365);
+    EXPECT_EQ(Run(ListCommand, {diary, "3001"}).code, kExitFailure);
 }
 
 TEST(CliArgsTest, DatesAtTheEdgesAndShortForms) {

@@ -37,9 +37,8 @@ bool WriteHit(CDiaryFile& store, std::uint16_t year, DaySlot slot, const YearDay
     } catch (const FileError&) {
         return false;
     }
-    char weekday[8];
     out << FormatText("%04u-%02u-%02u (%s) ", year, month, day,
-                      Cp932ToUtf8(GetWeekdayKanji(weekday, GetWeekday(year, month, day))).c_str())
+                      Cp932ToUtf8(GetWeekdayKanji(GetWeekday(year, month, day))).c_str())
         << Cp932ToUtf8(LineAt(text, hit.hitStart)) << '\n';
     return true;
 }

@@ -149,9 +149,8 @@ std::vector<DayLine> FillDayList(CDiaryFile& store, ListKind kind, const YearDay
         const std::uint8_t weekday = GetWeekday(year.year, month, day);
         if (weekday == 0 || (kind != ListKind::AllDays && !year.IsPresent(slot)))
             continue;
-        char label[8];
-        lines.push_back({slot, FormatText("%02d/%02d %s  %s", month, day,
-                                          GetWeekdayKanjiParen(label, weekday),
+        const std::string label(GetWeekdayKanjiParen(weekday));
+        lines.push_back({slot, FormatText("%02d/%02d %s  %s", month, day, label.c_str(),
                                           firstLines[slot].c_str())});
     }
     return lines;

@@ -257,10 +257,16 @@ ShownRange Cp932ShownRange(std::string_view cp932, std::size_t start, std::size_
     while (pos < cp932.size()) {
         const std::size_t at = pos;
         char32_t c = Byte(cp932, pos);
-        if (c >= 0x80)
+        std::size_t units = 1;
+        std::size_t length = 0;
+        if (c >= 0x80) {
             c = ReadCp932(cp932, pos);
-        else if (!(c == '&' && ReadEscape(cp932, pos, c)))
+        } else if (c == '&' && (length = EscapeAt(cp932, pos, c)) != 0) {
+            pos += length;
+            units = c == 0 ? kEscapeStart.size() : 1; // a literal "&#x" or one character
+        } else {
             ++pos;
+        }
         if (!started && pos > start) {
             range.from = shown;
             started = true;
@@ -269,7 +275,7 @@ ShownRange Cp932ShownRange(std::string_view cp932, std::size_t start, std::size_
             break;
         // The widgets show CR LF as one line end.
         if (!(c == '\n' && previous == '\r'))
-            shown += c > 0xFFFF ? 2 : 1;
+            shown += c > 0xFFFF ? 2 : units;
         previous = c;
     }
     if (!started)

@@ -5,6 +5,7 @@
 #include "app/CAnniversaryDlg.h"
 #include "app/CDayView.h"
 #include "app/EntryEdit.h"
+#include "app/CEntryListDlg.h"
 #include "app/CJumpDlg.h"
 #include "app/CMainFrame.h"
 #include "app/PrintRangeDlg.h"
@@ -311,6 +312,11 @@ bool CKoyoApp::TodayEditModified() const {
 
 std::optional<DiaryDate> CKoyoApp::AskJumpDate(const DiaryDate& preset) {
     return CJumpDlg::Ask(m_frame.get(), preset);
+}
+
+std::optional<DiaryDate> CKoyoApp::AskEntryListDate(CDiaryFile& store, bool search,
+                                                    const DiaryDate& current) {
+    return CEntryListDlg::Ask(m_frame.get(), store, search, current);
 }
 
 bool CKoyoApp::SaveThroughFramework() { return m_sdi->Save(); }

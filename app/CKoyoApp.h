@@ -75,6 +75,8 @@ public:
     TextWindow* TodayEdit() override;
     bool TodayEditModified() const override;
     std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) override;
+    std::optional<DiaryDate> AskEntryListDate(CDiaryFile& store, bool search,
+                                              const DiaryDate& current) override;
     void ShowAnniversaryWindow(const DiaryDate& date) override;
     bool SaveThroughFramework() override;
     void PostClose() override;

@@ -185,6 +185,8 @@ bool CKoyoDoc::OnCommand(unsigned id) {
         SaveDiary(store->path, true);
     else if (id == cmd::Anniversary)
         m_host.ShowAnniversaryWindow(DiaryDate{year, month, day});
+    else if (id == cmd::EntryList || id == cmd::EditFind)
+        OnEntryList(id == cmd::EditFind);
     return true;
 }
 
@@ -207,10 +209,11 @@ std::optional<bool> CKoyoDoc::IsCommandEnabled(unsigned id) const {
         return true;
     case cmd::ForcedBackup:
         return CanForceBackup();
-    // Their windows (password, entry list and search) are not there yet.
-    case cmd::Password:
     case cmd::EntryList:
     case cmd::EditFind:
+        return store != nullptr;
+    // Its window is not there yet.
+    case cmd::Password:
         return false;
     default:
         return std::nullopt;
@@ -295,6 +298,19 @@ bool CKoyoDoc::CanForceBackup() const {
 // The dialog starts at today, whatever day is shown.
 void CKoyoDoc::OnJump() {
     const std::optional<DiaryDate> chosen = m_host.AskJumpDate(Today());
+    if (!chosen || !IsValidDate(chosen->year, chosen->month, chosen->day))
+        return;
+    MoveTo({chosen->year, GetDaySlot(chosen->month, chosen->day)});
+}
+
+// The list reads the diary, so the text being edited is stored first. The
+// diary may hold years beyond the dates that can be shown; those are not
+// taken.
+void CKoyoDoc::OnEntryList(bool search) {
+    if (!CommitEdit())
+        return;
+    const std::optional<DiaryDate> chosen =
+        m_host.AskEntryListDate(*store, search, DiaryDate{year, month, day});
     if (!chosen || !IsValidDate(chosen->year, chosen->month, chosen->day))
         return;
     MoveTo({chosen->year, GetDaySlot(chosen->month, chosen->day)});

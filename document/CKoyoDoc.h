@@ -90,6 +90,7 @@ private:
     bool CanForceBackup() const;
 
     void OnJump();
+    void OnEntryList(bool search);
     void OnSaveAndQuit();
     // Stores the text being edited, then shows the day.
     void MoveTo(DayPosition position);

@@ -6,6 +6,7 @@
 
 namespace koyo {
 
+class CDiaryFile;
 class COptionData;
 class TextWindow;
 
@@ -31,6 +32,14 @@ public:
     // Shows the anniversary window for the month and day of date; hosts
     // without that window ignore it.
     virtual void ShowAnniversaryWindow(const DiaryDate&) {}
+
+    // Runs the entry list window on the diary, from the date shown; with
+    // search set it asks for a word first. The date chosen there to show, or
+    // nullopt when it was closed; hosts without that window give nullopt.
+    virtual std::optional<DiaryDate> AskEntryListDate(CDiaryFile&, bool /*search*/,
+                                                      const DiaryDate& /*current*/) {
+        return std::nullopt;
+    }
 
     // The document machinery's plain save: under the current path, asking for
     // one first when the diary is untitled. True when saved.

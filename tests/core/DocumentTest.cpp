@@ -61,6 +61,11 @@ public:
     }
     void PostClose() override { ++closeRequests; }
     void ShowAnniversaryWindow(const DiaryDate& date) override { anniversaryWindows.push_back(date); }
+    std::optional<DiaryDate> AskEntryListDate(CDiaryFile&, bool search,
+                                              const DiaryDate& current) override {
+        entryLists.push_back({search, current});
+        return entryListAnswer;
+    }
     bool IsDefaultNameInRecentFiles() const override { return defaultNameInRecentFiles; }
     COptionData& Options() override { return options; }
 
@@ -73,6 +78,8 @@ public:
     FileSettingsStore settings;
     COptionData options;
     CKoyoDoc* doc = nullptr;
+    std::vector<std::pair<bool, DiaryDate>> entryLists;
+    std::optional<DiaryDate> entryListAnswer;
     FakeEdit edit;
     bool editModified = false;
     std::vector<unsigned> hints;
@@ -494,7 +501,7 @@ TEST_F(DocumentTest, ForcedBackupSavesEvenWithoutChanges) {
 }
 
 TEST_F(DocumentTest, WindowsNotBuiltYetAreDisabled) {
-    for (unsigned id : {cmd::Password, cmd::EntryList, cmd::EditFind}) {
+    for (unsigned id : {cmd::Password}) {
         EXPECT_FALSE(Enabled(id)) << id;
         EXPECT_TRUE(doc.OnCommand(id)) << id;
     }
@@ -503,6 +510,30 @@ TEST_F(DocumentTest, WindowsNotBuiltYetAreDisabled) {
     CommandState state;
     EXPECT_FALSE(doc.OnUpdateCommand(cmd::FileSave, state));
     EXPECT_FALSE(doc.OnCommand(cmd::FileOpen));
+}
+
+TEST_F(DocumentTest, EntryListAndSearchStoreTheEditAndGoToTheChosenDay) {
+    JumpTo({2001, 2, 28});
+    host.Type("今日の分");
+    host.entryListAnswer = DiaryDate{1996, 2, 29};
+    EXPECT_TRUE(Enabled(cmd::EntryList));
+    EXPECT_TRUE(Enabled(cmd::EditFind));
+    doc.OnCommand(cmd::EditFind);
+    ASSERT_EQ(host.entryLists.size(), 1u);
+    EXPECT_TRUE(host.entryLists[0].first);
+    EXPECT_EQ(host.entryLists[0].second.day, 28);
+    EXPECT_EQ(doc.Date().year, 1996);
+    EXPECT_EQ(doc.Date().month, 2);
+    EXPECT_EQ(doc.Date().day, 29);
+    auto stored = doc.store->GetEntry(2001, 2, 28);
+    EXPECT_EQ(doc.store->ReadEntryText(stored->headBlock), std::string("今日の分"));
+    // Closed, or a date beyond the ones shown: the date stays.
+    host.entryListAnswer.reset();
+    doc.OnCommand(cmd::EntryList);
+    host.entryListAnswer = DiaryDate{3050, 1, 1};
+    doc.OnCommand(cmd::EntryList);
+    EXPECT_FALSE(host.entryLists[1].first);
+    EXPECT_EQ(doc.Date().year, 1996);
 }
 
 TEST_F(DocumentTest, AnniversaryCommandOpensTheWindowForTheCurrentDate) {

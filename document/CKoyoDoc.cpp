@@ -6,6 +6,7 @@
 #include "document/DiaryCommands.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
+#include "store/WorkCopies.h"
 #include "framework/TextWindow.h"
 #include "framework/WaitCursor.h"
 #include "options/BackupOptions.h"
@@ -62,8 +63,38 @@ bool CKoyoDoc::OnOpenDocument(const std::string& path) {
     }
     GoToday();
     SetModifiedFlag(false);
+    OfferRecovery(path);
     m_host.UpdateAllViews(0);
     return true;
+}
+
+// A run that ended without saving (a crash, a kill) leaves its working copy
+// with the text it had stored there. The newest such copy of this diary is
+// offered back; taken, it is saved through the usual save at once. A copy is
+// removed only after the user chose: taken and saved, or declined.
+void CKoyoDoc::OfferRecovery(const std::string& path) {
+    const std::vector<std::string> copies = OrphanedWorkCopies(path);
+    if (copies.empty())
+        return;
+    if (AskYesNo(ids::RecoverWorkCopy, path) != Answer::Yes) {
+        for (const std::string& copy : copies)
+            RemoveWorkCopy(copy);
+        return;
+    }
+    if (!store->TakeWorkCopy(copies.front())) {
+        // The copy could not be read whole (reported): the diary opens as saved.
+        store = std::make_unique<CDiaryFile>(KIND_DIARY);
+        store->Open(path, false);
+        GoToday();
+        return;
+    }
+    GoToday();
+    if (SaveDiary(path, false)) {
+        for (const std::string& copy : copies)
+            RemoveWorkCopy(copy);
+    } else {
+        SetModifiedFlag(true); // the text is back, only not saved yet
+    }
 }
 
 bool CKoyoDoc::OnSaveDocument(const std::string& path) { return SaveDiary(path, false); }

@@ -88,6 +88,7 @@ private:
     std::optional<DayPosition> StepDestination(unsigned id) const;
     std::optional<DayPosition> WrittenDay(bool forward) const;
     bool CanForceBackup() const;
+    void OfferRecovery(const std::string& path);
 
     void OnJump();
     void OnEntryList(bool search);

@@ -192,6 +192,20 @@ std::string LinkTarget(const std::string& path) {
     return error ? path : target.string();
 }
 
+void RemoveStaleSiblings(const std::string& path, const std::string& suffix) noexcept {
+    constexpr std::size_t kUniquePart = 6; // as CreateUnique makes it
+    const std::string prefix = HiddenSiblingPrefix(path);
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(FolderOf(path), error)) {
+        const std::string name = item.path().filename().string();
+        if (name.size() == prefix.size() + kUniquePart + suffix.size() &&
+            name.compare(0, prefix.size(), prefix) == 0 &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            !IsHeldOpen(item.path().string()))
+            RemoveFileQuietly(item.path().string());
+    }
+}
+
 bool HasOtherNames(const std::string& path) {
     std::error_code error;
     const auto links = std::filesystem::hard_link_count(path, error);

@@ -113,8 +113,17 @@ void CopyFileContents(File& source, File& destination);
 void OverwriteInPlace(File& file, File& source, const std::string& keepOldAs);
 // The file a save of the path must change: the end of its symbolic links.
 std::string LinkTarget(const std::string& path);
+// Removes the temporary files beside the file (HiddenSiblingPrefix, a
+// unique part, the suffix) that no running process holds: what a run that
+// died while saving left behind. Never fails.
+void RemoveStaleSiblings(const std::string& path, const std::string& suffix) noexcept;
 // Whether the file has more names than this one (hard links).
 bool HasOtherNames(const std::string& path);
+
+// Whether a running process holds the file alone, as every file made by
+// CreateUnique is held while its maker lives: a file no one holds was left by
+// a run that ended without removing it.
+bool IsHeldOpen(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool IsWritableFile(const std::string& path);

@@ -261,6 +261,15 @@ bool LinkFile(const std::string& existing, const std::string& newName) {
     ThrowErrno(existing, error);
 }
 
+bool IsHeldOpen(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 bool ReplacingNeedsClosedTarget() { return false; }
 
 void SyncFolder(const std::string& folder) noexcept {

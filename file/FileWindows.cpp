@@ -247,6 +247,15 @@ bool LinkFile(const std::string& existing, const std::string& newName) {
     throw FileError(CauseFromWindowsError(error), existing, static_cast<int>(error));
 }
 
+bool IsHeldOpen(const std::string& path) {
+    HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(h);
+    return false;
+}
+
 bool ReplacingNeedsClosedTarget() { return true; }
 
 void SyncFolder(const std::string&) noexcept {

@@ -26,6 +26,7 @@ std::string MakeRunFolder() {
     auto folder = base / ("koyo-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ::setenv("TMPDIR", folder.c_str(), 1);
+    ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
     // The folder goes when the run ends normally; a crash leaves it for a look.
     static struct Remover {
         std::filesystem::path path;

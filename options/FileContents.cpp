@@ -26,6 +26,7 @@ bool ReplaceFileContents(const std::string& named, std::string_view bytes) {
     if (exists && !CanReadWriteFile(path))
         return false;
     const std::string folder = FolderOf(path);
+    RemoveStaleSiblings(path, ".tmp");
     File temp;
     try {
         temp.CreateUnique(folder, HiddenSiblingPrefix(path), ".tmp");

@@ -6,6 +6,7 @@
 #include "framework/SaveLoadReport.h"
 #include "store/DiaryStrings.h"
 #include "store/ByteOrder.h"
+#include "store/WorkCopies.h"
 #include "text/Cp932.h"
 #include "file/PathCompare.h"
 
@@ -57,20 +58,42 @@ CDiaryFile::~CDiaryFile() {
     if (workFile.IsOpen()) {
         workFile.Close();
         if (!workPath.empty() && IsWritableFile(workPath))
-            RemoveFileQuietly(workPath);
+            RemoveWorkCopy(workPath);
     }
 }
 
 bool CDiaryFile::MakeWorkFile() {
     try {
-        workFile.CreateUnique(TempFolder(), "DYR", ".TMP");
+        workFile.CreateUnique(WorkCopyFolder(), "DYR", ".TMP");
         workPath = workFile.Path();
+        RecordWorkCopy(workPath, path);
         return true;
     } catch (const FileError& error) {
         workPath = error.FileName();
         Report(workPath, error, false, ids::FailedToOpenDoc);
         return false;
     }
+}
+
+bool CDiaryFile::TakeWorkCopy(const std::string& copyPath) {
+    if (readOnly || !isOpen)
+        return false;
+    try {
+        File copy;
+        copy.Open(copyPath, OpenMode::Read, ShareMode::DenyNone);
+        CopyFileContents(copy, workFile);
+        workFile.SetLength(copy.Length());
+    } catch (const FileError& error) {
+        Report(copyPath, error, false, ids::FailedToOpenDoc);
+        return false;
+    }
+    years.RemoveAll();
+    m_owners.Clear();
+    m_damagedYears.clear();
+    if (!CountBlocks() || !Load())
+        return false;
+    modified = true;
+    return true;
 }
 
 bool CDiaryFile::Create() {

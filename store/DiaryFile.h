@@ -76,6 +76,9 @@ public:
     bool FreeBlock(std::uint16_t block);
     bool WriteHeader(bool alsoToFile);
     bool MakeWorkFile();
+    // Puts a working copy left by an earlier run of the same diary in place of
+    // this store's own, as changes not yet saved; false after a reported failure.
+    bool TakeWorkCopy(const std::string& copyPath);
     bool CopyFileData(File& source, File& destination);
 
     // --- backup ----------------------------------------------------------

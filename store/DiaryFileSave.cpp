@@ -9,6 +9,7 @@
 #include "framework/SaveLoadReport.h"
 #include "store/DiaryStrings.h"
 #include "file/PathCompare.h"
+#include "store/WorkCopies.h"
 
 #include <random>
 
@@ -48,6 +49,7 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
         return false;
     file = std::move(placed);
     path = target;
+    RecordWorkCopy(workPath, path);
     untitled = false;
     // The save has succeeded whatever becomes of the backup.
     if (samePath && kind == KIND_DIARY && ConfirmBackup(force))
@@ -102,6 +104,7 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& named, bool holdsTarget, bo
                                   File& placed) {
     // A save through a symbolic link changes the file the link names.
     const std::string target = LinkTarget(named);
+    RemoveStaleSiblings(target, ".tmp");
     // Another name's existing file is held alone until it is replaced, so a
     // diary that another running copy has open is never pulled from under it.
     File guard;

@@ -37,6 +37,7 @@ inline constexpr unsigned BackupMismatch = 61900;
 inline constexpr unsigned PrintRangeReversed = 61901;
 inline constexpr unsigned NothingToPrint = 61902;
 inline constexpr unsigned PdfNotWritten = 61903;
+inline constexpr unsigned RecoverWorkCopy = 61904;
 inline constexpr unsigned EntryTooLong = 62100;
 
 } // namespace koyo::ids

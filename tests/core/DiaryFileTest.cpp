@@ -4,6 +4,7 @@
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"
+#include "store/WorkCopies.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -219,13 +220,11 @@ TEST_F(DiaryFileTest, DestroyingRemovesTheWorkingCopyAndWritesNothingForUntitled
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
-// A failed open leaves no copy of the diary's text in the temporary folder.
+// A failed open leaves no copy of the diary's text in the working copies' folder.
 TEST_F(DiaryFileTest, FailedOpenRemovesItsWorkingCopy) {
     std::string path = MakeDiary("a.DYR", {{2026, 1, 1, "secret"}});
-    test::TempDir temp;
-    const char* saved = std::getenv("TMPDIR");
-    std::string previous = saved ? saved : "";
-    setenv("TMPDIR", temp.Path().c_str(), 1);
+    const std::string folder = WorkCopyFolder();
+    EXPECT_EQ(folder.rfind(std::getenv("XDG_STATE_HOME"), 0), 0u); // the test's own
     for (unsigned n = 1; n < 20; ++n) {
         {
             CDiaryFile store(KIND_DIARY);
@@ -233,12 +232,8 @@ TEST_F(DiaryFileTest, FailedOpenRemovesItsWorkingCopy) {
             store.Open(path, false);
             FileFaults::Disarm();
         }
-        EXPECT_TRUE(std::filesystem::is_empty(temp.Path())) << "call " << n;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << "call " << n;
     }
-    if (saved)
-        setenv("TMPDIR", previous.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
 }
 
 TEST_F(DiaryFileTest, PreviousVersionName) {

@@ -360,4 +360,27 @@ TEST_F(DiarySaveTest, ReplacedDiaryKeepsModeAndOwner) {
     EXPECT_EQ(st.st_gid, 4322u);
 }
 
+// A save removes the temporary files that a run killed while saving left
+// beside the diary, and no file that a running save still holds.
+TEST_F(DiarySaveTest, SaveRemovesWhatKilledSavesLeftBeside) {
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Create());
+        ASSERT_TRUE(store.Save(path, false, false));
+    }
+    const std::string stale = dir.File(".diary.DYR.a1b2c3.tmp");
+    test::WriteAll(stale, "half a diary");
+    File held;
+    held.CreateUnique(dir.Path().string(), ".diary.DYR.", ".tmp");
+    const std::string other = dir.File(".diary.DYR.notes.txt");
+    test::WriteAll(other, "not ours");
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    Write(store, 2026, 1, 1, "x");
+    ASSERT_TRUE(store.Save(path, false, false));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(held.Path()));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 } // namespace

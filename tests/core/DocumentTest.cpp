@@ -6,6 +6,7 @@
 #include "document/DiaryCommands.h"
 #include "file/FileError.h"
 #include "store/DiaryStrings.h"
+#include "store/WorkCopies.h"
 #include "framework/TextWindow.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
@@ -15,7 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace koyo;
 
@@ -640,3 +646,71 @@ TEST_F(DocumentOpenTest, EveryOpenUsesUpTheSkippedPasswordQuestion) {
 }
 
 } // namespace
+
+namespace {
+
+// A real process opens the diary, stores a day's text in its working copy
+// (as moving to another day does) and is killed with SIGKILL before saving.
+void KilledWhileEditing(const std::string& path, DiaryDate date, const std::string& text) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CDiaryFile store(KIND_DIARY);
+        auto entry = store.Open(path, false) ? store.GetEntry(date.year, date.month, date.day) : nullptr;
+        if (entry && store.WriteEntryText(*entry, text))
+            ::kill(::getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+} // namespace
+
+// The text a killed run had in its working copy is offered back when the
+// diary is opened again; taken, it is saved at once, and the copy goes only
+// after the user chose.
+TEST_F(DocumentTest, TextOfAKilledRunIsOfferedBack) {
+    const DiaryDate day{2026, 12, 19};
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        const std::string path = SaveAs(answer == Answer::Yes ? "taken.DYR" : "declined.DYR");
+        ASSERT_TRUE(doc.OnNewDocument()); // the diary is closed, as after a crash
+        KilledWhileEditing(path, day, "書きかけの日記");
+        ASSERT_EQ(OrphanedWorkCopies(path).size(), 1u);
+        sink.Clear();
+        sink.QueueAnswer(answer);
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_TRUE(sink.Saw(ids::RecoverWorkCopy));
+        EXPECT_TRUE(OrphanedWorkCopies(path).empty());
+        EXPECT_FALSE(doc.IsModified());
+        CDiaryFile saved(KIND_DIARY);
+        ASSERT_TRUE(saved.Open(path, true));
+        auto entry = saved.GetEntry(day.year, day.month, day.day);
+        EXPECT_EQ(entry->headBlock != 0, answer == Answer::Yes);
+        if (answer == Answer::Yes)
+            EXPECT_EQ(saved.ReadEntryText(entry->headBlock), "書きかけの日記");
+        // Opened again, nothing more is offered.
+        ASSERT_TRUE(doc.OnNewDocument());
+        sink.Clear();
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_FALSE(sink.Saw(ids::RecoverWorkCopy));
+        ASSERT_TRUE(doc.OnNewDocument());
+    }
+}
+
+// Working copies are kept in a folder of the user's alone, each with the
+// name of its diary beside it.
+TEST_F(DocumentTest, WorkingCopiesAreKeptPrivatelyWithTheirDiary) {
+    const std::string path = SaveAs("mine.DYR");
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    const std::string work = doc.store->workPath;
+    EXPECT_EQ(std::filesystem::path(work).parent_path().string(), WorkCopyFolder());
+    EXPECT_EQ(std::filesystem::status(WorkCopyFolder()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(test::ReadAll(work + ".diary"), path);
+    doc.DeleteContents();
+    EXPECT_FALSE(std::filesystem::exists(work));
+    EXPECT_FALSE(std::filesystem::exists(work + ".diary"));
+}

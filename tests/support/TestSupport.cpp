@@ -6,6 +6,8 @@
 #include <random>
 #include <stdexcept>
 
+#include <stdlib.h>
+
 namespace koyo::test {
 
 Answer RecordingSink::Show(unsigned id, const std::string& text, MessageButtons buttons,
@@ -18,6 +20,14 @@ Answer RecordingSink::Show(unsigned id, const std::string& text, MessageButtons 
         return answer;
     }
     return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+// Every test program keeps its working copies in a state folder of its own,
+// never in the user's.
+const StateFolder g_stateFolder;
+
+StateFolder::StateFolder() {
+    ::setenv("XDG_STATE_HOME", m_dir.Path().c_str(), 1);
 }
 
 bool RecordingSink::Saw(unsigned id) const {

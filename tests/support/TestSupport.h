@@ -51,6 +51,17 @@ private:
     std::filesystem::path m_path;
 };
 
+// Points XDG_STATE_HOME, where working copies are kept, at a fresh folder for
+// the lifetime of the object. One lives for every test program.
+class StateFolder {
+public:
+    StateFolder();
+    std::string WorkFolder() const { return m_dir.File("koyo"); }
+
+private:
+    TempDir m_dir;
+};
+
 // Installs a fixed clock for the lifetime of the object.
 class ScopedClock {
 public:

@@ -19,10 +19,12 @@ constexpr const char* kRecordSuffix = ".diary";
 
 std::string RecordOf(const std::string& workPath) { return workPath + kRecordSuffix; }
 
-std::string RecordedDiary(const std::string& workPath) {
-    std::ifstream in(RecordOf(workPath), std::ios::binary);
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+std::string RecordedDiary(const std::string& workPath) { return Contents(RecordOf(workPath)); }
 
 #ifndef _WIN32
 // The folder, made when missing; false when it is not ours alone.
@@ -76,10 +78,12 @@ std::vector<std::string> OrphanedWorkCopies(const std::string& diaryPath) {
         const auto written = fs::last_write_time(copy, error);
         if (error)
             continue;
-        if (written > saved)
+        // A copy as it was made at open holds nothing the diary lacks, even
+        // when it is newer (a run that died before any change).
+        if (written > saved && Contents(copy) != Contents(diaryPath))
             found.emplace_back(written, copy);
         else
-            RemoveWorkCopy(copy); // the diary holds all of it
+            RemoveWorkCopy(copy);
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> copies;

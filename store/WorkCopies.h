@@ -17,8 +17,8 @@ void RecordWorkCopy(const std::string& workPath, const std::string& diaryPath);
 // Removes the copy and its record; never fails.
 void RemoveWorkCopy(const std::string& workPath) noexcept;
 // Copies of the diary that no running process holds (their run ended
-// without removing them) and that were written after the diary was last
-// saved, newest first. Such copies that are not newer hold nothing the
+// without removing them), written after the diary was last saved and
+// different from it, newest first. The other such copies hold nothing the
 // diary lacks and are removed.
 std::vector<std::string> OrphanedWorkCopies(const std::string& diaryPath);
 

@@ -678,6 +678,7 @@ TEST_F(DocumentTest, TextOfAKilledRunIsOfferedBack) {
         const std::string path = SaveAs(answer == Answer::Yes ? "taken.DYR" : "declined.DYR");
         ASSERT_TRUE(doc.OnNewDocument()); // the diary is closed, as after a crash
         KilledWhileEditing(path, day, "書きかけの日記");
+        KilledWhileEditing(path, day, ""); // a later run died before any change
         ASSERT_EQ(OrphanedWorkCopies(path).size(), 1u);
         sink.Clear();
         sink.QueueAnswer(answer);

@@ -184,6 +184,11 @@ bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
         return false;
     }
     workPath.clear();
+    // Diaries offer a killed run's changes back when the document opens
+    // them; of the anniversary files' copies, those that hold nothing the
+    // file lacks go here.
+    if (!openReadOnly && kind != KIND_DIARY)
+        OrphanedWorkCopies(openPath);
     if (!openReadOnly && (!MakeWorkFile() || !CopyFileData(file, workFile)))
         return false;
     readOnly = openReadOnly;

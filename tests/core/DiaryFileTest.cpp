@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace koyo;
 using koyo::test::ReadAll;
 using koyo::test::WriteAll;
@@ -242,3 +246,33 @@ TEST_F(DiaryFileTest, PreviousVersionName) {
 }
 
 } // namespace
+
+// A killed run's copy of an anniversary file that holds no change goes at
+// the next open of that file.
+TEST_F(DiaryFileTest, UnchangedCopiesLeftByKilledRunsOfAnniversaryFilesGo) {
+    const std::string anniv = dir.File("MYANIV.365");
+    {
+        CDiaryFile store(KIND_ANNIV);
+        ASSERT_TRUE(store.Create());
+        ASSERT_TRUE(store.Save(anniv, false, false));
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CDiaryFile store(KIND_ANNIV);
+        if (store.Open(anniv, false))
+            ::kill(::getpid(), SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto files = [] {
+        auto it = std::filesystem::directory_iterator(WorkCopyFolder());
+        return std::distance(begin(it), end(it));
+    };
+    EXPECT_EQ(files(), 2); // the copy and its record
+    CDiaryFile store(KIND_ANNIV);
+    ASSERT_TRUE(store.Open(anniv, false));
+    EXPECT_EQ(files(), 2); // only its own
+}

@@ -4,6 +4,7 @@
 #include "document/DocumentHost.h"
 #include "calendar/Clock.h"
 #include "document/DiaryCommands.h"
+#include "file/File.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
 #include "store/WorkCopies.h"
@@ -57,7 +58,9 @@ bool CKoyoDoc::OnOpenDocument(const std::string& path) {
     SetModifiedFlag(true);
     WaitCursor wait;
     store = std::make_unique<CDiaryFile>(KIND_DIARY);
-    if (!store->Open(path, false)) {
+    // A diary on read-only media, or one the user may not write, can still
+    // be read; it is saved under another name.
+    if (!store->Open(path, FileExists(path) && !IsWritableFile(path))) {
         DeleteContents(); // reported by the store
         return false;
     }
@@ -98,6 +101,8 @@ void CKoyoDoc::OfferRecovery(const std::string& path) {
 }
 
 bool CKoyoDoc::OnSaveDocument(const std::string& path) { return SaveDiary(path, false); }
+
+bool CKoyoDoc::IsReadOnly() const { return store && store->readOnly; }
 
 void CKoyoDoc::DeleteContents() {
     for (auto& entry : entries)
@@ -177,7 +182,27 @@ bool CKoyoDoc::SaveDiary(const std::string& path, bool force) {
         return false;
     // A text the edit could not hand over is still unsaved.
     SetModifiedFlag(!committed);
+    if (store->readOnly)
+        OpenForWriting(path);
     return true;
+}
+
+// A diary read from a read-only file and saved under another name goes on
+// in the new file, written like any other. The read-only store holds the new
+// file, so it lets go first; should opening for writing fail (reported), the
+// diary is read from the new file.
+void CKoyoDoc::OpenForWriting(const std::string& path) {
+    if (!IsWritableFile(path))
+        return;
+    store.reset();
+    for (bool readOnly : {false, true}) {
+        store = std::make_unique<CDiaryFile>(KIND_DIARY);
+        if (store->Open(path, readOnly))
+            break;
+        store.reset();
+    }
+    LoadEntries();
+    m_host.UpdateAllViews(0);
 }
 
 bool CKoyoDoc::CheckBeforeOpen(const std::string& path) {

@@ -34,6 +34,8 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;
     void DeleteContents() override;
+    // A diary whose file cannot be written is open for reading only.
+    bool IsReadOnly() const override;
 
     // --- commands ----------------------------------------------------------
     bool OnCommand(unsigned id) override;
@@ -96,6 +98,7 @@ private:
     // Stores the text being edited, then shows the day.
     void MoveTo(DayPosition position);
     bool SetMark(std::uint8_t CDiaryEntry::*mark, std::uint8_t value);
+    void OpenForWriting(const std::string& path);
 
     DocumentHost& m_host;
 };

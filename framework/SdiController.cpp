@@ -92,7 +92,7 @@ bool SdiController::OpenPath(const std::string& path) {
         return false;
     }
     m_document.SetPathName(full);
-    m_document.SetTitle(FileTitle(full));
+    ShowPathInTitle(full);
     m_recentFiles.Add(full);
     m_hasDiary = true;
     TitleChanged();
@@ -101,8 +101,12 @@ bool SdiController::OpenPath(const std::string& path) {
 
 bool SdiController::Save() {
     const std::string& path = m_document.GetPathName();
-    if (path.empty() || (FileExists(path) && !IsWritableFile(path)))
+    if (path.empty())
         return SaveAs();
+    if (m_document.IsReadOnly() || IsReadOnlyFile(path)) {
+        ShowMessage(ids::ReadOnlySaveAs, path);
+        return SaveAs();
+    }
     return SaveTo(path);
 }
 
@@ -111,17 +115,32 @@ bool SdiController::SaveAs() {
     std::optional<std::string> chosen = m_dialogs.AskSavePath(DialogRequest(
         kSaveAsTitle,
         path.empty() ? ProposedName(m_document.GetTitle(), m_template.extension) : path));
-    return chosen && SaveTo(FullPath(*chosen));
+    if (!chosen)
+        return false;
+    const std::string target = FullPath(*chosen);
+    // A file that may not be written is replaced only on the user's yes.
+    if (IsReadOnlyFile(target) && AskYesNo(ids::ReplaceReadOnly, target) != Answer::Yes)
+        return false;
+    return SaveTo(target);
 }
 
 bool SdiController::SaveTo(const std::string& path) {
     if (!m_document.OnSaveDocument(path))
         return false;
     m_document.SetPathName(path);
-    m_document.SetTitle(FileTitle(path));
+    ShowPathInTitle(path);
     m_recentFiles.Add(path);
     TitleChanged();
     return true;
+}
+
+void SdiController::ShowPathInTitle(const std::string& path) {
+    const std::string title = FileTitle(path);
+    m_document.SetTitle(m_document.IsReadOnly() ? FormatString(ids::ReadOnlyTitle, title) : title);
+}
+
+bool SdiController::IsReadOnlyFile(const std::string& path) {
+    return FileExists(path) && !IsWritableFile(path);
 }
 
 bool SdiController::CanClose() {

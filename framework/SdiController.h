@@ -37,8 +37,9 @@ public:
     // already emptied (flagged modified), in which case a new untitled diary
     // takes its place. Opening the diary already open does nothing.
     bool OpenPath(const std::string& path);
-    // Saves under the current path; an untitled diary, or one whose file is
-    // read-only, is saved as.
+    // Saves under the current path; an untitled diary is saved as, and so is
+    // one open for reading only or whose file is read-only, after saying why.
+    // Save as replaces a read-only file only when the user says yes.
     bool Save();
     bool SaveAs();
     // Whether the diary may be closed: asks to save when it is modified. Yes
@@ -56,6 +57,9 @@ public:
 private:
     bool MakeNew();
     bool SaveTo(const std::string& path);
+    // The file's name, marked when the diary is open for reading only.
+    void ShowPathInTitle(const std::string& path);
+    static bool IsReadOnlyFile(const std::string& path);
     bool OpenRecent(std::size_t index);
     FileDialogRequest DialogRequest(std::string_view title, std::string proposedName) const;
     void TitleChanged();

@@ -17,6 +17,8 @@ public:
     virtual void DeleteContents() = 0;
 
     virtual bool IsModified() const { return m_modified; }
+    // A document open for reading only: it is saved under another name.
+    virtual bool IsReadOnly() const { return false; }
     virtual void SetModifiedFlag(bool modified) { m_modified = modified; }
 
     const std::string& GetPathName() const { return m_pathName; }

@@ -25,6 +25,10 @@ inline constexpr unsigned FileErrorNone = 61856;
 inline constexpr unsigned FileErrorLast = 61871;
 // Stands for the file name when a failure names no file.
 inline constexpr unsigned UntitledFile = 61440;
+// Texts of our own for files that cannot be written.
+inline constexpr unsigned ReadOnlyTitle = 62110;
+inline constexpr unsigned ReadOnlySaveAs = 62111;
+inline constexpr unsigned ReplaceReadOnly = 62112;
 
 // The message of a file error: FileErrorNone + the cause's number.
 constexpr unsigned FileErrorMessage(FileCause cause) {

@@ -39,6 +39,9 @@ constexpr StringEntry kFrameworkTable[] = {
     {ids::FileErrorMessage(FileCause::EndOfFile), "%1 のﾌｧｲﾙの終わりです。"},
     {ids::FileErrorMessage(FileCause::NotRegularFile),
      "%1 は通常のファイルではない（フォルダー、パイプ、デバイスなど）ため、開けません。"},
+    {ids::ReadOnlyTitle, "%1 (読み取り専用)"},
+    {ids::ReadOnlySaveAs, "%1 は読み取り専用のため、上書きできません。\n別の名前で保存してください。"},
+    {ids::ReplaceReadOnly, "%1 は読み取り専用です。\n置き換えてもよろしいですか？"},
 };
 
 constexpr bool ById(const StringEntry& a, const StringEntry& b) { return a.id < b.id; }

@@ -19,8 +19,11 @@ namespace {
 
 constexpr std::uint16_t kNoMoreBlocks = 0xFFFF;
 
+// Reports a failure about the file the user knows, whichever file failed (the
+// working copy, for example); an empty name stands for an untitled diary.
 void Report(const std::string& name, const FileError& error, bool saving, unsigned defaultId) {
-    ReportSaveLoadException(name, &error, saving, defaultId);
+    const FileError shown = error.About(name);
+    ReportSaveLoadException(name, &shown, saving, defaultId);
 }
 
 // The old text formats: "百葉記KOYO <major>.<minor>" on the first line.
@@ -70,7 +73,7 @@ bool CDiaryFile::MakeWorkFile() {
         return true;
     } catch (const FileError& error) {
         workPath = error.FileName();
-        Report(workPath, error, false, ids::FailedToOpenDoc);
+        Report(path, error, false, ids::FailedToOpenDoc);
         return false;
     }
 }
@@ -223,7 +226,7 @@ bool CDiaryFile::CountBlocks() {
         }
         return true;
     } catch (const FileError& error) {
-        Report(source.Path(), error, false, ids::FailedToOpenDoc);
+        Report(path, error, false, ids::FailedToOpenDoc);
         return false;
     }
 }
@@ -253,7 +256,7 @@ bool CDiaryFile::Load() {
     }
     // One damaged year costs that year, not the diary.
     if (!sound || !m_damagedYears.empty())
-        ShowMessage(ids::BrokenFile, Source().Path());
+        ShowMessage(ids::BrokenFile, path);
     return true;
 }
 
@@ -285,7 +288,7 @@ std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> b
     std::fill(buffer.begin(), buffer.end(), 0);
     if (buffer.size() < size) {
         // Only a damaged block number asks for this: the header into a block's buffer.
-        ShowMessage(ids::BrokenFile, source.Path());
+        ShowMessage(ids::BrokenFile, path);
         return 0;
     }
     std::size_t n = 0;
@@ -293,11 +296,11 @@ std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> b
         source.Seek(BlockOffset(block));
         n = source.Read(buffer.data(), size);
     } catch (const FileError& error) {
-        Report(source.Path(), error, false, ids::FailedToRead);
+        Report(path, error, false, ids::FailedToRead);
         throw;
     }
     if (n < size)
-        ShowMessage(ids::BrokenFile, source.Path());
+        ShowMessage(ids::BrokenFile, path);
     return n;
 }
 
@@ -305,7 +308,7 @@ void CDiaryFile::ReadAhead(std::uint16_t first, std::size_t count) {
     try {
         m_readAhead.Load(Source(), first, count);
     } catch (const FileError& error) {
-        Report(Source().Path(), error, false, ids::FailedToRead);
+        Report(path, error, false, ids::FailedToRead);
         throw;
     }
 }
@@ -323,7 +326,7 @@ void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::si
             m_workSynced = true;
         }
     } catch (const FileError& error) {
-        Report(workPath, error, true, ids::FailedToWrite);
+        Report(path, error, true, ids::FailedToWrite);
         throw;
     }
     modified = true;
@@ -347,7 +350,7 @@ bool CDiaryFile::WriteBlock(std::uint16_t block, const BlockImage& image) {
         // A block number from a damaged file: writing there would grow the
         // working copy past its blocks.
         FileError error(FileCause::BadSeek, workPath);
-        Report(workPath, error, true, ids::FailedToWrite);
+        Report(path, error, true, ids::FailedToWrite);
         throw error;
     }
     WriteAt(block, image.data(), kBlockSize);
@@ -397,7 +400,7 @@ bool CDiaryFile::CopyFileData(File& source, File& destination) {
         m_workSynced = false;
         return true;
     } catch (const FileError& error) {
-        Report(destination.Path(), error.About(destination.Path()), true, ids::FailedToWrite);
+        Report(path, error, true, ids::FailedToWrite);
         return false;
     }
 }

@@ -193,7 +193,7 @@ std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8
         if (block != 0) {
             entry->headBlock = block;
             if (!HeadIsSound(*entry, head)) {
-                ShowMessage(ids::BrokenFile, Source().Path());
+                ShowMessage(ids::BrokenFile, path);
                 return nullptr;
             }
             entry->weather = Mark(head[kHeadWeather]);
@@ -270,13 +270,13 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
     for (std::size_t i = 0; i < more && text.size() < total; ++i) {
         const std::uint16_t number = i < kMaxMoreBlocks ? MoreBlock(head, i) : 0;
         if (!IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
-            ShowMessage(ids::BrokenFile, Source().Path());
+            ShowMessage(ids::BrokenFile, path);
             break;
         }
         if (ReadBlock(number, block) < kBlockSize)
             break;
         if (le::GetU16(block.data()) != TAG_MORE) {
-            ShowMessage(ids::BrokenFile, Source().Path());
+            ShowMessage(ids::BrokenFile, path);
             break;
         }
         std::size_t n = std::min<std::size_t>(le::GetU16(block.data() + kMoreCount), kMoreTextSize);

@@ -39,8 +39,9 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
     const bool samePath = !untitled && SamePath(target, path);
     if (samePath && !modified && !force)
         return true;
+    // A diary open for reading only is copied as it is.
     header.saved = Now().ToOleDate();
-    if (!WriteHeader(false))
+    if (!readOnly && !WriteHeader(false))
         return false;
     const bool keepOld = samePath && keepPrevious && saveCount == 0 &&
                          PreviousVersionPath(target) != target;
@@ -77,7 +78,7 @@ CDiaryFile::Replacement CDiaryFile::WriteReplacement(const std::string& target,
         return Replacement::Failed;
     }
     try {
-        CopyWholeFile(workFile, replacement);
+        CopyWholeFile(Source(), replacement);
         return Replacement::Written;
     } catch (const FileError& error) {
         Report(target, error, ids::FailedToWrite);

@@ -162,6 +162,40 @@ TEST_F(DamagedDiaryTest, ClearingADamagedDayLeavesSharedBlocksAlone) {
     EXPECT_EQ(Read(reopened, 2026, 5, 2), Whole(Text(2000, 'b')));
 }
 
+// Messages about a damaged diary name the file the user chose, never the
+// working copy the store reads: a cut file, a damaged chain, a failed write.
+TEST_F(DamagedDiaryTest, MessagesNameTheUsersFile) {
+    std::uint16_t year2025 = 0;
+    {
+        CDiaryFile reader(KIND_DIARY);
+        ASSERT_TRUE(reader.Open(path, true));
+        year2025 = reader.header.YearBlockOf(2025);
+    }
+    WriteAll(path, ReadAll(path).substr(0, BlockAt(year2025) + 300)); // cut in 2025's index
+    std::string firstWorkPath;
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, false));
+        Read(store, 2025, 5, 1);
+        firstWorkPath = store.workPath;
+    }
+    Patch(BlockAt(a.head) + kMoreList, 60000);
+    CDiaryFile other(KIND_DIARY);
+    ASSERT_TRUE(other.Open(path, false));
+    Read(other, 2026, 5, 1);
+    auto entry = other.GetEntry(2026, 5, 2);
+    ASSERT_TRUE(entry);
+    FileFaults::Arm(1, FileFaults::Kind::HardIO, false);
+    EXPECT_THROW(other.WriteEntryText(*entry, Text(100, 'x')), FileError);
+    FileFaults::Disarm();
+    ASSERT_GE(sink.texts.size(), 3u);
+    for (const std::string& text : sink.texts) {
+        EXPECT_NE(text.find(path), std::string::npos) << text;
+        EXPECT_EQ(text.find(firstWorkPath), std::string::npos) << text;
+        EXPECT_EQ(text.find(other.workPath), std::string::npos) << text;
+    }
+}
+
 // A head that two days name, or that its own chain names, makes those days
 // unreadable; the rest opens.
 TEST_F(DamagedDiaryTest, SharedHeadsAreUnreadable) {

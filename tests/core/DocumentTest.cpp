@@ -587,6 +587,32 @@ TEST_F(DocumentOpenTest, OpeningAlwaysShowsToday) {
     EXPECT_FALSE(doc.store->untitled);
 }
 
+// A diary that may not be written (read-only media, a backup disc) opens for
+// reading: today's row takes no text or marks; saved under another name it
+// goes on in that file, written as usual.
+TEST_F(DocumentOpenTest, ReadOnlyDiaryOpensForReading) {
+    const std::string path = MakeDiary();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    const std::string copy = dir.File("copy.DYR");
+    EXPECT_TRUE(test::AsOrdinaryUser(dir, [&] {
+        const bool opened = doc.OnOpenDocument(path) && doc.IsReadOnly() && sink.ids.empty() &&
+                            !doc.entries[0]->writable && !doc.SetWeather(1);
+        JumpTo({2001, 5, 5});
+        const bool read = host.edit.text == "long ago";
+        host.Type("more");
+        const bool untouched = doc.CommitEdit() && StoredText({2001, 5, 5}) == "long ago" &&
+                               !doc.IsModified();
+        const bool saved = doc.OnSaveDocument(copy) && !doc.IsReadOnly() &&
+                           doc.entries[0]->writable && host.edit.text == "long ago" &&
+                           doc.SetWeather(2) && doc.OnSaveDocument(copy);
+        return opened && read && untouched && saved;
+    }));
+    EXPECT_EQ(test::ReadAll(path).size() % 1024, 0u); // the original is still there
+    CDiaryFile reopened(KIND_DIARY);
+    ASSERT_TRUE(reopened.Open(copy, true));
+    EXPECT_EQ(reopened.GetEntry(2001, 5, 5)->weather, 2);
+}
+
 TEST_F(DocumentOpenTest, RefusedFilesLeaveTheCurrentDiaryUntouched) {
     test::WriteAll(dir.File("MYANIV.TXT"), ".@1/1\r\nNew year\r\n");
     {

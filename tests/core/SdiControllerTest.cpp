@@ -39,17 +39,21 @@ public:
     }
     bool OnSaveDocument(const std::string& path) override {
         calls.push_back("save " + path);
-        if (saveSucceeds)
+        if (saveSucceeds) {
             SetModifiedFlag(false);
+            readOnly = false; // goes on in the saved file
+        }
         return saveSucceeds;
     }
     void DeleteContents() override { calls.push_back("delete"); }
+    bool IsReadOnly() const override { return readOnly; }
 
     std::vector<std::string> calls;
     std::string newTitle;
     std::set<std::string> openable;
     bool emptiedBeforeFailing = false;
     bool saveSucceeds = true;
+    bool readOnly = false;
 };
 
 using FakeDialogs = test::FakeFileDialogs;
@@ -270,17 +274,42 @@ TEST_F(SdiControllerTest, SaveUsesTheCurrentPathWithoutDialog) {
     EXPECT_TRUE(dialogs.saveRequests.empty());
 }
 
-TEST_F(SdiControllerTest, ReadOnlyFileIsSavedAs) {
+// A read-only file is saved as, after saying why; save as replaces a
+// read-only file only on the user's yes.
+TEST_F(SdiControllerTest, ReadOnlyFileIsSavedAsAndReplacedOnlyOnYes) {
     std::string a = OpenModified("a.DYR");
     std::filesystem::permissions(a, std::filesystem::perms::owner_read);
-    if (IsWritableFile(a))
-        GTEST_SKIP() << "running with rights that write read-only files";
-    std::string copy = dir.File("copy.DYR");
+    const std::string copy = dir.File("copy.DYR");
+    EXPECT_TRUE(test::AsOrdinaryUser(dir, [&] {
+        dialogs.saveAnswer = a; // the same read-only file: No keeps it
+        sink.QueueAnswer(Answer::No);
+        const bool refused = !sdi.Save() && doc.calls.empty() &&
+                             sink.ids == std::vector<unsigned>{ids::ReadOnlySaveAs,
+                                                               ids::ReplaceReadOnly} &&
+                             dialogs.saveRequests.at(0).proposedName == a;
+        sink.QueueAnswer(Answer::Yes);
+        const bool replaced = sdi.SaveAs() && doc.calls == Calls{"save " + a};
+        doc.calls.clear();
+        dialogs.saveAnswer = copy;
+        const bool savedAs = sdi.Save() && doc.calls == Calls{"save " + copy} &&
+                             doc.GetPathName() == copy;
+        return refused && replaced && savedAs;
+    }));
+}
+
+// A document open for reading only is saved as and marked in the title.
+TEST_F(SdiControllerTest, DocumentOpenForReadingIsMarkedAndSavedAs) {
+    doc.readOnly = true;
+    const std::string a = Diary("a.DYR");
+    ASSERT_TRUE(sdi.OpenPath(a));
+    EXPECT_EQ(doc.GetTitle(), "a.DYR (読み取り専用)");
+    const std::string copy = dir.File("copy.DYR");
     dialogs.saveAnswer = copy;
+    doc.calls.clear();
     EXPECT_TRUE(sdi.Save());
-    EXPECT_EQ(dialogs.saveRequests.at(0).proposedName, a);
-    EXPECT_EQ(doc.calls, (Calls{"save " + copy}));
-    EXPECT_EQ(doc.GetPathName(), copy);
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::ReadOnlySaveAs});
+    EXPECT_EQ(doc.calls, Calls{"save " + copy});
+    EXPECT_EQ(doc.GetTitle(), "copy.DYR");
 }
 
 TEST_F(SdiControllerTest, FailedSaveKeepsPathTitleAndRecentFiles) {

@@ -8,6 +8,11 @@
 
 #include <stdlib.h>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace koyo::test {
 
 Answer RecordingSink::Show(unsigned id, const std::string& text, MessageButtons buttons,
@@ -32,6 +37,26 @@ StateFolder::StateFolder() {
 
 bool RecordingSink::Saw(unsigned id) const {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool AsOrdinaryUser(const TempDir& dir, const std::function<bool()>& body) {
+#ifndef _WIN32
+    if (::geteuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+        for (const auto& item : std::filesystem::directory_iterator(dir.Path()))
+            ::chown(item.path().c_str(), kNobody, kNobody);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+            ::_exit(dropped && body() ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+#endif
+    return body();
 }
 
 TempDir::TempDir() {

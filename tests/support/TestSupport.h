@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,12 @@ private:
 
 // The source folder of the shipped data files (SAMPLE.OPT).
 std::string DataFolder();
+
+// Runs the body with the rights of an ordinary user, so that read-only files
+// stay read-only also when the tests run as root: then in a child process
+// (as "nobody", in a folder opened to it), else at once. True when the body
+// returned true; assertions inside it report only through its result.
+bool AsOrdinaryUser(const TempDir& dir, const std::function<bool()>& body);
 
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::string& bytes);

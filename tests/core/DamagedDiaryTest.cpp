@@ -186,7 +186,7 @@ TEST_F(DamagedDiaryTest, MessagesNameTheUsersFile) {
     auto entry = other.GetEntry(2026, 5, 2);
     ASSERT_TRUE(entry);
     FileFaults::Arm(1, FileFaults::Kind::HardIO, false);
-    EXPECT_THROW(other.WriteEntryText(*entry, Text(100, 'x')), FileError);
+    EXPECT_FALSE(other.WriteEntryText(*entry, Text(100, 'x')));
     FileFaults::Disarm();
     ASSERT_GE(sink.texts.size(), 3u);
     for (const std::string& text : sink.texts) {

@@ -1,5 +1,6 @@
 #include "app/BirthdayDlgBase.h"
 
+#include "qtframework/NumberField.h"
 #include "qtframework/QtText.h"
 
 #include <QHBoxLayout>
@@ -13,8 +14,7 @@ namespace {
 QLineEdit* MakeNumberField(QWidget* parent, const char* name, int digits) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    // Room for the digits and a little more, as a number field needs no more.
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 2, u'0')));
+    FitDigits(edit, digits);
     edit->setAlignment(Qt::AlignRight);
     return edit;
 }

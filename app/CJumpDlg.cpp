@@ -1,6 +1,7 @@
 #include "app/CJumpDlg.h"
 
 #include "features/JumpDateCheck.h"
+#include "qtframework/NumberField.h"
 #include "qtframework/QtText.h"
 
 #include <QHBoxLayout>
@@ -40,8 +41,7 @@ CJumpDlg::CJumpDlg(QWidget* parent) : QDialog(parent) {
 
 QLineEdit* CJumpDlg::AddField(QHBoxLayout* row, const char* unit, int digits) {
     auto* edit = new QLineEdit;
-    // Room for the digits and a little more, as a number field needs no more.
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 2, u'0')));
+    FitDigits(edit, digits);
     edit->setAlignment(Qt::AlignRight);
     row->addWidget(edit);
     row->addWidget(new QLabel(QString::fromUtf8(unit)));

@@ -30,6 +30,8 @@
 #include "file/File.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -51,6 +53,7 @@ constexpr unsigned kViewChanges = OptionChange::Font | OptionChange::WeekJapan |
 CKoyoApp::CKoyoApp(SettingsStore& settings, FileDialogs* fileDialogs, QObject* parent)
     : QObject(parent), m_settings(settings),
       m_fileDialogs(fileDialogs ? *fileDialogs : m_dialogs) {
+    QCoreApplication::instance()->installEventFilter(&m_dialogFrame);
     SetMessageSink(&m_messageSink);
     SetBirthDateQuestion(&m_birthDateQuestion); // the first start's LoadAll asks it
     SetBackupQuestion(&m_backupQuestion);
@@ -84,6 +87,10 @@ bool CKoyoApp::InitInstance(const QStringList& arguments) {
     }
     ShowTitle();
     m_frame->show();
+    // A program cannot switch the input method on here; the most Qt allows
+    // is to ask for its panel, where the desktop has one.
+    if (m_pOptions->m_bIsControllIME != 0)
+        QGuiApplication::inputMethod()->show();
     OpenAnnivFiles();
     StartTicker();
     return true;
@@ -183,14 +190,20 @@ void CKoyoApp::ShowTitle() {
         m_frame->SetDocumentTitle(QString::fromStdString(m_pDoc->GetTitle()));
 }
 
+// A minimized window comes back as it was before, maximized or not; then it
+// is raised and asks for the keyboard.
+void CKoyoApp::BringToFront(QWidget& window) {
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void CKoyoApp::OpenHandedOver(const QString& path) {
     if (!path.isEmpty())
         m_sdi->OpenPath(path.toStdString());
-    if (m_frame) {
-        m_frame->showNormal();
-        m_frame->raise();
-        m_frame->activateWindow();
-    }
+    if (m_frame)
+        BringToFront(*m_frame);
 }
 
 void CKoyoApp::OpenOptions(int) {

@@ -5,6 +5,7 @@
 #include "document/DocumentHost.h"
 #include "framework/CommandRouter.h"
 #include "framework/CommandTarget.h"
+#include "qtframework/DialogFrame.h"
 #include "qtframework/QtFileDialogs.h"
 #include "qtframework/QtMessageSink.h"
 #include "qtframework/QtWaitCursor.h"
@@ -52,6 +53,8 @@ public:
     void ExitInstance();
 
     // Opens a diary handed over by a second start of the program.
+    // Brings the window to the front without changing its maximized state.
+    static void BringToFront(QWidget& window);
     void OpenHandedOver(const QString& path);
 
     CMainFrame* Frame() const { return m_frame.get(); }
@@ -94,6 +97,7 @@ private:
     void OnPrint(bool toPdf);
 
     SettingsStore& m_settings;
+    DialogFrame m_dialogFrame;
     QtMessageSink m_messageSink;
     QtBirthDateQuestion m_birthDateQuestion;
     QtBackupQuestion m_backupQuestion;

@@ -100,8 +100,6 @@ void CMainFrame::CreateStatusBar() {
             m_wndStatusBar->Resume();
         else
             m_wndStatusBar->Suspend();
-        if (m_messageHook)
-            m_messageHook(isIdle);
     });
 }
 
@@ -133,7 +131,6 @@ void CMainFrame::SetDocumentTitle(const QString& title) {
 
 void CMainFrame::SetCanClose(std::function<bool()> canClose) { m_canClose = std::move(canClose); }
 
-void CMainFrame::SetMessageHook(std::function<void(bool)> hook) { m_messageHook = std::move(hook); }
 
 QWidget* CMainFrame::Pane(int row) const {
     switch (row) {

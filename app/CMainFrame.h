@@ -47,9 +47,6 @@ public:
     // Asked on close after the placement is stored (the save question);
     // false keeps the frame open.
     void SetCanClose(std::function<bool()> canClose);
-    // Called whenever the text of status pane 0 changes: idle is true for the
-    // idle text and when no message is shown, false for any other message.
-    void SetMessageHook(std::function<void(bool idle)> hook);
 
     // The ticker on the status bar; started once at the end of start-up.
     CTickerBar* Ticker() const { return m_wndStatusBar; }
@@ -107,7 +104,6 @@ private:
 
     SettingsStore& m_settings;
     std::function<bool()> m_canClose;
-    std::function<void(bool)> m_messageHook;
 };
 
 } // namespace koyo

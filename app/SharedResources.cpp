@@ -32,10 +32,20 @@ QString MarkStem(MarkKind kind, int n) {
     return QString::asprintf("%s%02d", kMarkStems[Index(kind)], n);
 }
 
+// A font of the family that takes the characters it lacks (emoji, say)
+// from the colour emoji font, rather than showing boxes.
+// The family's stand-ins keep their place before the emoji font.
+QFont WithEmoji(const QString& family) {
+    QFont font(family);
+    font.setFamilies(QStringList{family} << QFont::substitutes(family)
+                                         << QString::fromLatin1(SharedResources::kEmojiFamily));
+    return font;
+}
+
 // A font whose cell (ascent plus descent) is cellHeight pixels high, as the
 // page's sizes are given; the character height is then a little smaller.
 QFont CellFont(const QString& family, int cellHeight, QFont::Weight weight, bool italic) {
-    QFont font(family);
+    QFont font = WithEmoji(family);
     font.setWeight(weight);
     font.setItalic(italic);
     font.setPixelSize(cellHeight);
@@ -96,7 +106,7 @@ void SharedResources::CreateFonts() {
 void SharedResources::CreateEntryFont(const COptionData& options) {
     if (options.m_bIsUseDefault != 0 || options.m_strUseFontName.empty())
         return;
-    QFont font(QString::fromStdString(options.m_strUseFontName));
+    QFont font = WithEmoji(QString::fromStdString(options.m_strUseFontName));
     if (options.m_nUseFontSize > 0) // tenths of a point
         font.setPointSizeF(options.m_nUseFontSize / 10.0);
     m_fontEntry = font;

@@ -23,6 +23,9 @@ class COptionData;
 // system colours are read then and not followed later.
 class SharedResources {
 public:
+    // Where every shared font finds the characters its own family lacks.
+    static constexpr const char* kEmojiFamily = "Noto Color Emoji";
+
     static constexpr int kMarkKinds = 2; // by Index(MarkKind)
     static constexpr int kMarks = 13;    // 0: not chosen, 1..12
 

@@ -2,6 +2,10 @@
 #include "app/PdfExportMode.h"
 #include "qtframework/QSettingsStore.h"
 #include "qtframework/SingleInstance.h"
+#include "store/DiaryStrings.h"
+#include "framework/StringTable.h"
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QIcon>
@@ -25,8 +29,16 @@ int main(int argc, char* argv[]) {
         return koyo::RunPdfExport(arguments.mid(1));
 
     koyo::SingleInstance instance;
-    if (instance.HandOver(arguments.value(0)))
-        return 0; // the running program took the diary
+    switch (instance.HandOver(arguments.value(0))) {
+    case koyo::SingleInstance::HandOverResult::Taken:
+        return 0; // the running program took the diary, or came forward
+    case koyo::SingleInstance::HandOverResult::NoAnswer:
+        std::fputs(koyo::LoadString(koyo::ids::AlreadyRunning).data(), stderr);
+        std::fputc('\n', stderr);
+        return 1;
+    case koyo::SingleInstance::HandOverResult::NoneRunning:
+        break;
+    }
 
     koyo::QSettingsStore settings;
     koyo::CKoyoApp app(settings);

@@ -123,6 +123,7 @@ bool CKoyoDoc::GoToday() {
 }
 
 void CKoyoDoc::LoadEntries() {
+    m_cutText.reset();
     for (auto& entry : entries)
         entry.reset();
     if (!store)
@@ -141,17 +142,27 @@ std::optional<EntryText> CKoyoDoc::TextOf(const CDiaryEntry* entry) const {
     return store->ShowEntryText(entry);
 }
 
-bool CKoyoDoc::CommitEdit() {
+bool CKoyoDoc::CommitEdit() { return Commit() == CommitResult::Stored; }
+
+CKoyoDoc::CommitResult CKoyoDoc::Commit() {
     CDiaryEntry* entry = entries[0].get();
     TextWindow* edit = m_host.TodayEdit();
     // A day that does not exist or a read-only diary takes no text.
     if (!store || !entry || !entry->writable || !edit || !m_host.TodayEditModified())
-        return true;
-    const bool stored = store->WriteEntryText(*entry, edit->GetWindowText());
+        return CommitResult::Stored;
+    const std::string text = edit->GetWindowText();
+    // The full diary kept what fits of this very text already and said so;
+    // writing it again would only say so again.
+    if (m_cutText == text)
+        return CommitResult::Cut;
+    const bool stored = store->WriteEntryText(*entry, text);
+    m_cutText.reset();
+    if (!stored && store->IsFull())
+        m_cutText = text;
     // Even a failed write may have changed the working copy, and the text is
     // not saved yet either way.
     SetModifiedFlag(true);
-    return stored;
+    return stored ? CommitResult::Stored : CommitResult::Failed;
 }
 
 bool CKoyoDoc::SetWeather(std::uint8_t mark) { return SetMark(&CDiaryEntry::weather, mark); }
@@ -381,8 +392,9 @@ void CKoyoDoc::OnSaveAndQuit() {
 
 void CKoyoDoc::MoveTo(DayPosition position) {
     // A text that could not be stored stays in the edit rather than be
-    // replaced by the next day's.
-    if (!CommitEdit())
+    // replaced by the next day's, so it can be copied out or saved under
+    // another name. When the full diary cut it, the next step moves on.
+    if (Commit() == CommitResult::Failed)
         return;
     year = position.year;
     slot = position.slot;

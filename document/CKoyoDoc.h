@@ -47,7 +47,8 @@ public:
     // Replaces the three entries by fresh ones for the current date.
     void LoadEntries();
     // Stores the current year's text when the edit reports a change. False
-    // when the text could not be stored (reported); the edit still holds it.
+    // when the text could not be stored, or only in part because the diary
+    // is full (reported once); the edit still holds it.
     bool CommitEdit();
     bool HasDiary() const { return store != nullptr; }
     // The text a view shows for one of the entries; nullopt without a diary.
@@ -95,12 +96,16 @@ private:
     void OnJump();
     void OnEntryList(bool search);
     void OnSaveAndQuit();
+    enum class CommitResult { Stored, Failed, Cut };
+    CommitResult Commit();
     // Stores the text being edited, then shows the day.
     void MoveTo(DayPosition position);
     bool SetMark(std::uint8_t CDiaryEntry::*mark, std::uint8_t value);
     void OpenForWriting(const std::string& path);
 
     DocumentHost& m_host;
+    // The text of the shown day that the full diary could hold only in part.
+    std::optional<std::string> m_cutText;
 };
 
 } // namespace koyo

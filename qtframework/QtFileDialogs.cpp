@@ -1,6 +1,8 @@
 #include "qtframework/QtFileDialogs.h"
 
-#include <QFileDialog>
+#include "qtframework/DiaryFileDialog.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -9,6 +11,20 @@ namespace koyo {
 
 QString QtFileDialogs::StartFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// The folder itself, or the nearest folder above it that exists: a dialog
+// started in a missing folder would take its name for the file name.
+QString QtFileDialogs::ExistingFolder(const QString& folder) {
+    for (QString path = QDir::cleanPath(folder); !path.isEmpty(); ) {
+        if (QFileInfo(path).isDir())
+            return path;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return QDir::homePath();
 }
 
 std::optional<std::string> QtFileDialogs::AskOpenPath(const FileDialogRequest& request) {
@@ -20,7 +36,7 @@ std::optional<std::string> QtFileDialogs::AskSavePath(const FileDialogRequest& r
 }
 
 std::optional<std::string> QtFileDialogs::Run(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(m_parent, QString::fromStdString(request.title), m_folder);
+    DiaryFileDialog dialog(m_parent, QString::fromStdString(request.title), ExistingFolder(m_folder));
     QStringList filters;
     for (const std::string& filter : request.filters)
         filters << QString::fromStdString(filter);

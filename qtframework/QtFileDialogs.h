@@ -26,6 +26,9 @@ private:
     // first the user's documents folder.
     QString m_folder = StartFolder();
     static QString StartFolder();
+
+public:
+    static QString ExistingFolder(const QString& folder);
 };
 
 } // namespace koyo

@@ -35,10 +35,11 @@ struct ButtonInfo {
 };
 
 constexpr ButtonInfo kOk[] = {{Answer::Ok, "OK", QMessageBox::AcceptRole}};
-constexpr ButtonInfo kYesNo[] = {{Answer::Yes, "はい", QMessageBox::YesRole},
-                                 {Answer::No, "いいえ", QMessageBox::NoRole}};
-constexpr ButtonInfo kYesNoCancel[] = {{Answer::Yes, "はい", QMessageBox::YesRole},
-                                       {Answer::No, "いいえ", QMessageBox::NoRole},
+// Yes and No answer to Alt+Y and Alt+N as well; Escape cancels.
+constexpr ButtonInfo kYesNo[] = {{Answer::Yes, "はい(&Y)", QMessageBox::YesRole},
+                                 {Answer::No, "いいえ(&N)", QMessageBox::NoRole}};
+constexpr ButtonInfo kYesNoCancel[] = {{Answer::Yes, "はい(&Y)", QMessageBox::YesRole},
+                                       {Answer::No, "いいえ(&N)", QMessageBox::NoRole},
                                        {Answer::Cancel, "キャンセル", QMessageBox::RejectRole}};
 
 std::span<const ButtonInfo> ButtonsOf(MessageButtons buttons) {

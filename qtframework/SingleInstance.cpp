@@ -40,19 +40,19 @@ QString SingleInstance::DefaultServerName() {
 #endif
 }
 
-bool SingleInstance::HandOver(const QString& path) {
+SingleInstance::HandOverResult SingleInstance::HandOver(const QString& path) {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(kConnectMs))
-        return false;
+        return HandOverResult::NoneRunning;
     const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     socket.write(absolute.toUtf8() + '\n');
     if (!socket.waitForBytesWritten(kConnectMs))
-        return false;
+        return HandOverResult::NoAnswer;
     QByteArray answer;
     while (!answer.endsWith('\n') && socket.waitForReadyRead(kAnswerMs))
         answer += socket.readAll();
-    return answer == kTaken;
+    return answer == kTaken ? HandOverResult::Taken : HandOverResult::NoAnswer;
 }
 
 bool SingleInstance::Listen(std::function<void(const QString&)> onPath) {

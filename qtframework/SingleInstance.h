@@ -25,9 +25,14 @@ public:
 
     static QString DefaultServerName();
 
-    // Gives the path (made absolute) to the running program; true when one
-    // is running and took it. An empty path only asks it to come forward.
-    bool HandOver(const QString& path);
+    enum class HandOverResult {
+        NoneRunning, // no program runs: this one becomes it
+        Taken,       // the running program took the path (or came forward)
+        NoAnswer,    // a program runs but did not answer
+    };
+    // Gives the path (made absolute) to the running program. An empty path
+    // only asks it to come forward.
+    HandOverResult HandOver(const QString& path);
     // Makes this the running program; paths handed over later reach onPath.
     // Call it after HandOver found no program running: a name left behind
     // by a program that crashed is taken over. False when listening failed

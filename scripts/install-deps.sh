@@ -11,6 +11,12 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   locales xvfb xauth
   dpkg-dev appstream desktop-file-utils groff-base poppler-utils
+  # For running only (no test needs them): colour emoji for the texts, and
+  # Japanese input through fcitx5 (its Qt 6 module) or ibus (Qt 6 has its
+  # module built in), each with the Mozc engine.
+  fonts-noto-color-emoji
+  fcitx5 fcitx5-frontend-qt6 fcitx5-mozc
+  ibus ibus-mozc
 )
 
 missing=()

@@ -333,7 +333,7 @@ void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::si
 }
 
 std::uint16_t CDiaryFile::AppendBlock(const BlockImage& image) {
-    if (nextBlock >= kNoMoreBlocks) {
+    if (IsFull()) {
         ShowMessage(ids::FileFull);
         return 0;
     }
@@ -344,6 +344,8 @@ std::uint16_t CDiaryFile::AppendBlock(const BlockImage& image) {
     nextBlock = static_cast<std::uint16_t>(block + 1);
     return block;
 }
+
+bool CDiaryFile::IsFull() const { return nextBlock >= kNoMoreBlocks; }
 
 bool CDiaryFile::WriteBlock(std::uint16_t block, const BlockImage& image) {
     if (!IsBlockInFile(block)) {

@@ -114,6 +114,8 @@ public:
     // The text to show for the entry (nullptr: none).
     EntryText ShowEntryText(const CDiaryEntry* entry);
     bool WriteEntryText(CDiaryEntry& entry, std::string_view text);
+    // Whether no block is left for a new head or continuation.
+    bool IsFull() const;
     bool WriteEntryFromString(CDiaryEntry& entry, const std::string& text);
     bool WriteMarks(CDiaryEntry& entry);
     std::uint16_t EnsureYearBlock(std::uint16_t year);

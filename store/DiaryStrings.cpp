@@ -42,6 +42,7 @@ constexpr StringEntry kDiaryTable[] = {
     {ids::PdfNotWritten, "%1 に PDF を書き出せませんでした。"},
     {ids::RecoverWorkCopy, "%1 には、前回百葉記が正しく終了しなかったために保存されていない内容が残っています。\nその内容を元に戻して保存しますか？\n「いいえ」を選ぶと、残っていた内容は捨てられます。"},
     {ids::EntryTooLong, "1 日に書けるのは 33440 バイトまでです。入りきらないので入れませんでした。"},
+    {ids::AlreadyRunning, "百葉記はすでに動いていますが、応答がないため前に出せませんでした。"},
 };
 
 static_assert(std::is_sorted(std::begin(kDiaryTable), std::end(kDiaryTable),

@@ -39,5 +39,6 @@ inline constexpr unsigned NothingToPrint = 61902;
 inline constexpr unsigned PdfNotWritten = 61903;
 inline constexpr unsigned RecoverWorkCopy = 61904;
 inline constexpr unsigned EntryTooLong = 62100;
+inline constexpr unsigned AlreadyRunning = 62101;
 
 } // namespace koyo::ids

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -178,49 +180,55 @@ TEST_F(DiaryFileTest, DamagedContainersFailCleanly) {
         b[at + 1] = static_cast<char>(v >> 8);
         return b;
     };
+    // Each opens; the damaged years are unreadable (reported) and every other
+    // year, 2030 among them, takes writes.
     struct Case {
         const char* name;
         std::string bytes;
+        std::set<std::uint16_t> readable;
     } cases[] = {
-        {"cut after the header", bytes.substr(0, 4096)},
-        {"cut inside a block", bytes.substr(0, 4096 + 1500)},
-        {"year index beyond the file", patch16(bytes, 168 + 2 * 120, 60000)},
-        {"first year below the table", patch16(patch16(bytes, 140, 5), 142, 2021)},
-        {"last year beyond the table", patch16(bytes, 142, 65535)},
+        {"cut after the header", bytes.substr(0, 4096), {2030}},
+        {"cut inside a block", bytes.substr(0, 4096 + 1500), {2020, 2030}},
+        {"year index beyond the file", patch16(bytes, 168 + 2 * 120, 60000), {2021, 2030}},
+        {"first year below the table", patch16(patch16(bytes, 140, 5), 142, 2021),
+         {2020, 2021, 2030}},
+        {"last year beyond the table", patch16(bytes, 142, 65535), {2020, 2021, 2030}},
     };
     for (const auto& c : cases) {
         std::string path = dir.File(std::string(c.name) + ".DYR");
         WriteAll(path, c.bytes);
         sink.Clear();
         CDiaryFile store(KIND_DIARY);
-        bool opened = store.Open(path, false);
-        if (!opened) {
-            EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << c.name;
-            continue;
-        }
-        // What opens must still be usable: a damaged year is unreadable
-        // (reported), a year without damage takes writes.
+        ASSERT_TRUE(store.Open(path, false)) << c.name;
+        EXPECT_EQ(sink.Saw(ids::BrokenFile), c.readable.count(2020) + c.readable.count(2021) < 2)
+            << c.name;
         for (std::uint16_t year : {2020, 2021, 2030}) {
             auto entry = store.GetEntry(year, 5, 1);
-            if (!entry) {
-                EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << c.name;
-                continue;
-            }
-            EXPECT_TRUE(store.WriteEntryText(*entry, "again")) << c.name;
+            ASSERT_EQ(entry != nullptr, c.readable.count(year) == 1) << c.name << ' ' << year;
+            if (entry)
+                EXPECT_TRUE(store.WriteEntryText(*entry, "again")) << c.name << ' ' << year;
         }
         EXPECT_EQ(ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u) << c.name;
     }
 }
 
 TEST_F(DiaryFileTest, DestroyingRemovesTheWorkingCopyAndWritesNothingForUntitled) {
-    std::string work;
+    test::TempDir temp;
+    const char* saved = std::getenv("TMPDIR");
+    const std::string previous = saved ? saved : "";
+    setenv("TMPDIR", temp.Path().c_str(), 1);
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Create());
-        work = store.workPath;
-        EXPECT_TRUE(std::filesystem::exists(work));
+        ASSERT_TRUE(std::filesystem::exists(store.workPath));
+        EXPECT_FALSE(std::filesystem::is_empty(temp.Path())); // the working copy is there
     }
-    EXPECT_FALSE(std::filesystem::exists(work));
+    if (saved)
+        setenv("TMPDIR", previous.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    // Neither the working copy nor any file of the untitled diary is left.
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 

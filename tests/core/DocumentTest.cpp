@@ -413,6 +413,30 @@ TEST_F(DocumentTest, ATextThatCannotBeStoredKeepsTheDateAndTheEdit) {
     EXPECT_EQ(StoredText({2026, 4, 5}), "kept");
 }
 
+// A full diary keeps what fits and says so once; the text stays in the edit
+// for one step, so it can be copied out, and the next step moves on. The
+// diary can still be saved under another name.
+TEST_F(DocumentTest, AFullDiaryLetsTheUserMoveOn) {
+    JumpTo({2026, 4, 5});
+    doc.store->nextBlock = 0xFFFF; // no block is left
+    host.Type("kept");
+    ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileFull});
+    EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 5}));
+    EXPECT_EQ(host.edit.text, "kept");
+    ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
+    EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 6}));
+    EXPECT_EQ(sink.ids.size(), 1u);
+
+    host.Type("also kept");
+    ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
+    EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 6})); // a new text is told of again
+    EXPECT_EQ(sink.ids.size(), 2u);
+    SaveAs("other.DYR");
+    EXPECT_EQ(sink.ids.size(), 2u);
+    EXPECT_TRUE(doc.IsModified()); // the whole text is not in the file
+}
+
 TEST_F(DocumentTest, MarksGoToTheCurrentYearOfExistingDaysOnly) {
     GoTo({2025, 2, 29});
     EXPECT_FALSE(doc.SetWeather(1));

@@ -123,6 +123,23 @@ TEST_F(AppTest, TheTickerFollowsTheDateShown) {
     EXPECT_TRUE(sink.ids.empty());
 }
 
+// A second start without a file brings the window forward: a minimized one
+// comes back as it was, a maximized one stays maximized.
+TEST_F(AppTest, SecondStartBringsTheWindowForwardAsItWas) {
+    CKoyoApp app(settings, &dialogs);
+    SetBirthDateQuestion(nullptr);
+    ASSERT_TRUE(app.InitInstance({}));
+    CMainFrame* frame = app.Frame();
+    frame->showMaximized();
+    app.OpenHandedOver({});
+    EXPECT_TRUE(frame->isMaximized());
+    frame->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    app.OpenHandedOver({});
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_TRUE(frame->isMaximized());
+    app.ExitInstance();
+}
+
 TEST_F(AppTest, NextStartReopensTheLastDiaryAtToday) {
     std::string path = dir.File("last.DYR");
     {

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLocalServer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -280,7 +281,7 @@ void AnswerNextBox(const QString& click, BoxSeen& seen) {
 
 TEST_F(FrameworkWidgetTest, MessageBoxesAnswerInJapanese) {
     QtMessageSink sink;
-    const QStringList yesNoCancel{"いいえ", "はい", "キャンセル"};
+    const QStringList yesNoCancel{"いいえ(&N)", "はい(&Y)", "キャンセル"};
     struct Case {
         MessageButtons buttons;
         QString click;
@@ -288,10 +289,10 @@ TEST_F(FrameworkWidgetTest, MessageBoxesAnswerInJapanese) {
         QStringList shown;
     };
     const Case cases[] = {
-        {MessageButtons::YesNoCancel, "いいえ", Answer::No, yesNoCancel},
-        {MessageButtons::YesNoCancel, "はい", Answer::Yes, yesNoCancel},
+        {MessageButtons::YesNoCancel, "いいえ(&N)", Answer::No, yesNoCancel},
+        {MessageButtons::YesNoCancel, "はい(&Y)", Answer::Yes, yesNoCancel},
         {MessageButtons::YesNoCancel, "", Answer::Cancel, yesNoCancel},
-        {MessageButtons::YesNo, "", Answer::No, {"いいえ", "はい"}},
+        {MessageButtons::YesNo, "", Answer::No, {"いいえ(&N)", "はい(&Y)"}},
         {MessageButtons::Ok, "OK", Answer::Ok, {"OK"}},
     };
     for (const Case& c : cases) {
@@ -372,10 +373,19 @@ TEST_F(FrameworkWidgetTest, SecondStartHandsItsFileToTheRunningOne) {
 
     auto second = std::async(std::launch::async, [&] { return SingleInstance(name).HandOver("/d/日記.DYR"); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000));
-    EXPECT_TRUE(second.get());
+    EXPECT_EQ(second.get(), SingleInstance::HandOverResult::Taken);
     EXPECT_EQ(received, QStringList{QStringLiteral("/d/日記.DYR")});
 
-    EXPECT_FALSE(SingleInstance(dir.filePath(QStringLiteral("nobody"))).HandOver("/d/a.DYR"));
+    EXPECT_EQ(SingleInstance(dir.filePath(QStringLiteral("nobody"))).HandOver("/d/a.DYR"),
+              SingleInstance::HandOverResult::NoneRunning);
+
+    // A program that holds the name but never answers.
+    QLocalServer silent;
+    const QString silentName = dir.filePath(QStringLiteral("silent"));
+    ASSERT_TRUE(silent.listen(silentName));
+    auto unanswered = std::async(std::launch::async, [&] { return SingleInstance(silentName).HandOver({}); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unanswered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+    EXPECT_EQ(unanswered.get(), SingleInstance::HandOverResult::NoAnswer);
 }
 
 } // namespace

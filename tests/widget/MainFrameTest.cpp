@@ -299,16 +299,5 @@ TEST_F(MainFrameTest, FrameNeverShownKeepsTheStoredPlacement) {
     EXPECT_EQ(Stored("PaneStyle"), "");
 }
 
-TEST_F(MainFrameTest, MessagesTellTheHookWhetherTheBarIsIdle) {
-    auto frame = MakeFrame();
-    std::vector<bool> idle;
-    frame->SetMessageHook([&idle](bool isIdle) { idle.push_back(isIdle); });
-    frame->show();
-    frame->statusBar()->showMessage(QStringLiteral("ﾂｰﾙ ﾊﾞｰの表示/非表示"));
-    frame->statusBar()->clearMessage();
-    frame->statusBar()->showMessage(QStringLiteral("ﾚﾃﾞｨ"));
-    EXPECT_EQ(idle, (std::vector<bool>{false, true, true}));
-}
-
 } // namespace
 } // namespace koyo

@@ -56,7 +56,10 @@ TEST_F(SharedResourcesTest, FontsStandInForTheDesignFacesAtTheirCellHeights) {
         EXPECT_EQ(c.font.italic(), c.italic) << c.family;
         if (!QFontDatabase::hasFamily(QString::fromUtf8(c.family)))
             continue; // checked where the stand-in is installed
-        EXPECT_EQ(QFontInfo(c.font).family(), QString::fromUtf8(c.family));
+        // The name Qt gives the stand-in, which may be its Japanese one.
+        EXPECT_EQ(QFontInfo(c.font).family(), QFontInfo(QFont(QString::fromUtf8(c.family))).family());
+        EXPECT_TRUE(c.font.families().contains(QString::fromLatin1(SharedResources::kEmojiFamily)))
+            << c.family;
         const QFontMetrics metrics(c.font);
         EXPECT_NEAR(metrics.ascent() + metrics.descent(), c.cellHeight, 1) << c.family;
     }

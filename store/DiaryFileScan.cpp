@@ -77,7 +77,7 @@ void CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
         }
     }
     if (damaged)
-        ShowMessage(ids::BrokenFile, Source().Path());
+        ShowMessage(ids::BrokenFile, path);
 }
 
 } // namespace koyo

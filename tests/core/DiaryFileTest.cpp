@@ -213,22 +213,15 @@ TEST_F(DiaryFileTest, DamagedContainersFailCleanly) {
 }
 
 TEST_F(DiaryFileTest, DestroyingRemovesTheWorkingCopyAndWritesNothingForUntitled) {
-    test::TempDir temp;
-    const char* saved = std::getenv("TMPDIR");
-    const std::string previous = saved ? saved : "";
-    setenv("TMPDIR", temp.Path().c_str(), 1);
+    const std::string folder = WorkCopyFolder(); // the test's own
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Create());
-        ASSERT_TRUE(std::filesystem::exists(store.workPath));
-        EXPECT_FALSE(std::filesystem::is_empty(temp.Path())); // the working copy is there
+        EXPECT_EQ(store.workPath.rfind(folder, 0), 0u);
+        EXPECT_TRUE(std::filesystem::exists(store.workPath));
     }
-    if (saved)
-        setenv("TMPDIR", previous.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
     // Neither the working copy nor any file of the untitled diary is left.
-    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 

@@ -49,6 +49,8 @@ bool AsOrdinaryUser(const TempDir& dir, const std::function<bool()>& body) {
         const pid_t child = ::fork();
         if (child == 0) {
             const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+            // Working copies go to a state folder of the child's own.
+            ::setenv("XDG_STATE_HOME", (dir.Path() / ".state").c_str(), 1);
             ::_exit(dropped && body() ? 0 : 1);
         }
         int status = 0;

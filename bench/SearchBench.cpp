@@ -4,6 +4,7 @@
 //   SearchBench DIARY.DYR TEXT.txt KOYO-CLI [benchmark options]
 //
 // bench/search-vs-grep.sh makes the files with make-test-diary and runs it.
+#include "features/EntryListState.h"
 #include "features/EntryQueries.h"
 #include "store/DiaryFile.h"
 #include "text/Cp932.h"
@@ -104,6 +105,36 @@ void FillDayListOfAYear(benchmark::State& state) {
             koyo::FillDayList(diary.store, koyo::ListKind::WrittenDays, year));
 }
 
+// Opening the list window: the written years and the lists of the day shown.
+void OpenListWindow(benchmark::State& state) {
+    OpenDiary diary;
+    if (!diary.ok) {
+        state.SkipWithError("opening the diary failed");
+        return;
+    }
+    for (auto _ : state) {
+        koyo::EntryListState list(diary.store, koyo::ListKind::AllDays, 2025, 150);
+        list.Open();
+        benchmark::DoNotOptimize(list.DayLines().data());
+    }
+}
+
+// Choosing another year in the list window: its 365 or 366 lines.
+void SwitchListYear(benchmark::State& state) {
+    OpenDiary diary;
+    koyo::EntryListState list(diary.store, koyo::ListKind::AllDays, 2025, 150);
+    list.Open();
+    if (!diary.ok || list.YearLines().size() < 2) {
+        state.SkipWithError("opening the diary failed");
+        return;
+    }
+    int year = list.YearLines().front();
+    for (auto _ : state) {
+        list.SelectYear(year);
+        year = year == list.YearLines().front() ? list.YearLines().back() : list.YearLines().front();
+    }
+}
+
 } // namespace
 
 BENCHMARK(GrepProcess)->Unit(benchmark::kMillisecond);
@@ -112,6 +143,8 @@ BENCHMARK(SearchEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchEntriesFolded)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListWrittenYears)->Unit(benchmark::kMillisecond);
 BENCHMARK(FillDayListOfAYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenListWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchListYear)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

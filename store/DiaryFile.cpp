@@ -278,6 +278,7 @@ bool CDiaryFile::LoadYear(unsigned year) {
 }
 
 std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> buffer) {
+    MissedReadAhead(block);
     if (m_readAhead.Holds(block) && buffer.size() >= kBlockSize) {
         const BlockImage& held = m_readAhead.Block(block);
         std::copy(held.begin(), held.end(), buffer.begin());

@@ -180,6 +180,19 @@ private:
     void WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size);
     // Holds the blocks first .. first + count - 1 for the following ReadBlock calls.
     void ReadAhead(std::uint16_t first, std::size_t count);
+    void MissedReadAhead(std::uint16_t block);
+    // While one lives, a block read that misses the blocks held reads the
+    // next 256 blocks with it; at its end nothing is held any more.
+    class ReadAheadScope {
+    public:
+        explicit ReadAheadScope(CDiaryFile& store, bool onMiss);
+        ~ReadAheadScope();
+        ReadAheadScope(const ReadAheadScope&) = delete;
+        ReadAheadScope& operator=(const ReadAheadScope&) = delete;
+
+    private:
+        CDiaryFile& m_store;
+    };
     bool PutCopyInPlaceOf(const std::string& target, bool holdsTarget, bool keepPrevious,
                           File& placed);
     enum class Replacement { Written, Failed, OwnerNotKept };
@@ -200,6 +213,7 @@ private:
     // Years whose index block is damaged: unreadable, and never written.
     std::set<std::uint16_t> m_damagedYears;
     BlockReadAhead m_readAhead;
+    bool m_readAheadOnMiss = false;
 };
 
 // Copies a whole file into another from the start, then flushes it to disk.

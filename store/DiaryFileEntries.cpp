@@ -88,6 +88,8 @@ std::size_t StoredLength(std::string_view text) {
 // Claims every day's head and continuation blocks, so that a block two days
 // name, or one chain names twice, shows up as shared.
 bool CDiaryFile::ClaimDayBlocks() {
+    // Every head is read: in pieces of many blocks, not one read each.
+    const ReadAheadScope readAhead(*this, true);
     bool sound = true;
     for (const auto& [year, image] : years)
         for (DaySlot slot = 0; slot <= kLastSlot; ++slot)

@@ -28,6 +28,21 @@ struct PendingHead {
 
 } // namespace
 
+CDiaryFile::ReadAheadScope::ReadAheadScope(CDiaryFile& store, bool onMiss) : m_store(store) {
+    m_store.m_readAheadOnMiss = onMiss;
+}
+
+// The pieces are dropped at the end, also when a read throws.
+CDiaryFile::ReadAheadScope::~ReadAheadScope() {
+    m_store.m_readAheadOnMiss = false;
+    m_store.m_readAhead.Clear();
+}
+
+void CDiaryFile::MissedReadAhead(std::uint16_t block) {
+    if (m_readAheadOnMiss && block != 0 && !m_readAhead.Holds(block))
+        ReadAhead(block, std::min(kReadAheadBlocks, kHighestBlock + 1 - block));
+}
+
 void CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
                                 const std::function<void(const StoredDay&)>& visit) {
     std::vector<PendingHead> heads;
@@ -42,11 +57,7 @@ void CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
     std::sort(heads.begin(), heads.end(),
               [](const PendingHead& a, const PendingHead& b) { return a.block < b.block; });
 
-    // The pieces are dropped at the end, also when a read throws.
-    struct DropReadAhead {
-        BlockReadAhead& readAhead;
-        ~DropReadAhead() { readAhead.Clear(); }
-    } drop{m_readAhead};
+    const ReadAheadScope readAhead(*this, false);
     BlockImage head{};
     bool damaged = false;
     for (std::size_t i = 0; i < heads.size();) {

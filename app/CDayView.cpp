@@ -39,6 +39,10 @@ QLabel* MakeMarkLabel(QWidget* parent, const PixelRect& r) {
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {
+    // A new palette makes the label resolve its font and repaint, so it is
+    // set only when the colour changes.
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -177,6 +181,11 @@ void CDayView::ShowMark(MarkKind kind, int n) {
     QLabel* label = kind == MarkKind::Weather ? m_stWeather : m_stFeeling;
     if (n < 0 || n >= SharedResources::kMarks)
         n = 0;
+    // Rendering the icon is most of the cost; a day with the same mark keeps it.
+    int& shown = m_shownMarks[kind == MarkKind::Weather ? 0 : 1];
+    if (shown == n)
+        return;
+    shown = n;
     const QIcon& icon = m_resources.MarkIcons(kind)[n];
     label->setPixmap(icon.pixmap(label->size(), devicePixelRatioF()));
     label->setToolTip(m_resources.MarkName(kind, n));

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QPainter;
 
@@ -96,6 +98,9 @@ private:
     void OnEntryChange();
     bool EditHasFocus() const;
     bool IsEditCommandEnabled(unsigned id) const;
+
+    // The weather and feeling marks the labels show; -1 before the first.
+    std::array<int, 2> m_shownMarks{-1, -1};
 };
 
 } // namespace koyo

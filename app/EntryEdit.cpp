@@ -11,7 +11,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStatusTipEvent>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace koyo {
 namespace {
@@ -46,13 +49,29 @@ EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxText
 std::string EntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }
 
 void EntryEdit::SetWindowText(const std::string& text) {
+    // The text shown as it was loaded keeps its layout, its place and its
+    // selection: a day step lays out only the rows whose text changed.
+    if (m_loadedText == text && !m_changedSinceLoad)
+        return;
     m_loading = true;
     setPlainText(ToQString(text)); // also empties the undo history
+    KeepShapedGlyphs();
+    m_loadedText = text;
     m_changedSinceLoad = false;
     m_loading = false;
 }
 
+void EntryEdit::KeepShapedGlyphs() {
+    // Without the cache a paragraph's layout drops its glyphs once its lines
+    // are broken, and every paint shapes the text again.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 void EntryEdit::SetWritable(bool writable) {
+    if (m_writable == writable)
+        return; // a new palette would make the whole edit lay out and repaint
+    m_writable = writable;
     setReadOnly(!writable);
     if (!writable)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -4,6 +4,9 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+#include <string>
+
 namespace koyo {
 
 // The multi-line edit of a day's entry text. It holds at most the bytes the
@@ -57,7 +60,14 @@ private:
     void ShowRefusal(bool shown);
 
     std::size_t m_limit;
+    // Keeps each paragraph's shaped text between its layout and its paints.
+    void KeepShapedGlyphs();
+
     bool m_loading = false;
+    // The text as last loaded, and whether the edit takes typing; nullopt
+    // before the first call.
+    std::string m_loadedText;
+    std::optional<bool> m_writable;
     bool m_refusalShown = false;
     // Set by every change of the user's, cleared only by SetWindowText: an
     // undo back to the loaded text still counts as a change to be stored.

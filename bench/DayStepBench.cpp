@@ -47,7 +47,9 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     const std::filesystem::path appFolder = folder.filePath(QStringLiteral("app")).toStdString();
     std::filesystem::create_directory(appFolder);
-    std::filesystem::copy_file(KOYO_DATA_DIR "/SAMPLE.OPT", appFolder / "SAMPLE.OPT");
+    // The application folder as an installed copy has it.
+    for (const char* name : {"SAMPLE.OPT", "PUBLIC.365"})
+        std::filesystem::copy_file(std::filesystem::path(KOYO_BIN_DIR) / name, appFolder / name);
     setenv("KOYO_APPDIR", appFolder.c_str(), 1);
 
     koyo::QSettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));

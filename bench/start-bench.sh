@@ -14,7 +14,6 @@ build=$(cd "${1:?usage: start-bench.sh BUILD [LABEL=KOYO ...]}" && pwd)
 shift
 [ $# -gt 0 ] || set -- "koyo=$build/bin/koyo"
 runs=${RUNS:-7}
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
 . "$(dirname "$0")/bench-display.sh"
 "$build/bin/koyo-cli" new "$work/empty.DYR"
 
@@ -27,7 +26,7 @@ home_of() {
 seed=$work/seed
 mkdir -p "$seed/app" "$seed/tmp" "$seed/run"
 chmod 700 "$seed/run"
-cp "$source_dir/data/SAMPLE.OPT" "$seed/app/"
+cp "$build/bin/SAMPLE.OPT" "$build/bin/PUBLIC.365" "$seed/app/"
 home_of "$seed"
 env "${home[@]}" "$build/bin/koyo" "$work/empty.DYR" >/dev/null 2>&1 & kpid=$!
 question=$(xdotool search --sync --onlyvisible --pid "$kpid" | head -n 1)

@@ -15,6 +15,7 @@
 #include "document/DiaryTemplate.h"
 #include "app/CTodayView.h"
 #include "app/SharedResources.h"
+#include "app/options/COptSheet.h"
 #include "document/CKoyoDoc.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "qtframework/CommandActions.h"
@@ -206,9 +207,16 @@ void CKoyoApp::OpenHandedOver(const QString& path) {
         BringToFront(*m_frame);
 }
 
-void CKoyoApp::OpenOptions(int) {
+void CKoyoApp::OpenOptions(int page) {
     if (m_pDoc)
         m_pDoc->CommitEdit();
+    COptionData edited(m_settings, m_pOptions->m_strAppFolder);
+    edited.CopyFrom(*m_pOptions);
+    COptSheet sheet(m_frame.get(), page, edited,
+                    [this](unsigned changes, const COptionData& data) { ApplyOptions(changes, data); });
+    const int result = m_runSheet ? m_runSheet(sheet) : sheet.exec();
+    if (result == QDialog::Accepted && sheet.Changes() != 0)
+        ApplyOptions(sheet.Changes(), edited);
 }
 
 void CKoyoApp::ApplyOptions(unsigned changes, const COptionData& edited) {
@@ -246,14 +254,12 @@ bool CKoyoApp::OnUpdateCommand(unsigned id, CommandState& state) {
     switch (id) {
     case cmd::AppAbout:
     case cmd::AppExit:
+    case cmd::BackupSettings:
         state.enabled = true;
         return true;
     case cmd::FilePrint:
     case cmd::ExportPdf:
         state.enabled = m_pDoc && m_pDoc->store && m_pDoc->store->isOpen;
-        return true;
-    case cmd::BackupSettings:
-        state.enabled = false; // the options sheet is not built yet
         return true;
     default:
         return m_sdi->OnUpdateCommand(id, state);

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ class CAnnivFiles;
 class CMainFrame;
 class CDayView;
 class CKoyoDoc;
+class COptSheet;
 class COptionData;
 class CommandActions;
 class SdiController;
@@ -63,9 +65,14 @@ public:
     SdiController* Sdi() const { return m_sdi.get(); }
     CommandActions* Actions() const { return m_actions.get(); }
 
-    // Stores the text being edited, then opens the options sheet at a page
-    // (0 to 6). The sheet is built later; until then nothing is shown.
+    // Stores the text being edited, then runs the options sheet at a page
+    // (0 to 6) on a working copy of the option data; OK with changes applies
+    // them (Apply does it from inside the sheet).
     void OpenOptions(int page);
+    // Runs the sheet modally and gives its result (QDialog::Accepted or
+    // Rejected); tests replace it. An empty runner restores exec().
+    using SheetRunner = std::function<int(COptSheet& sheet)>;
+    void SetSheetRunner(SheetRunner runner) { m_runSheet = std::move(runner); }
     // Takes over an edited copy of the option data and saves what changed.
     void ApplyOptions(unsigned changes, const COptionData& edited);
 
@@ -114,6 +121,7 @@ private:
     std::unique_ptr<CommandActions> m_actions;
     std::unique_ptr<CMainFrame> m_frame;
     std::array<CDayView*, 3> m_panes{};
+    SheetRunner m_runSheet;
 };
 
 } // namespace koyo

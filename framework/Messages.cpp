@@ -32,8 +32,9 @@ void ShowText(unsigned id, const std::string& text, MessageIcon icon) {
     CurrentMessageSink().Show(id, text, MessageButtons::Ok, icon);
 }
 
-Answer AskYesNo(unsigned id, std::string_view arg) {
-    return CurrentMessageSink().Show(id, FormatString(id, arg), MessageButtons::YesNo, MessageIcon::Question);
+Answer AskYesNo(unsigned id, std::string_view arg, std::string_view arg2) {
+    return CurrentMessageSink().Show(id, FormatString(id, arg, arg2), MessageButtons::YesNo,
+                                     MessageIcon::Question);
 }
 
 Answer AskYesNoCancel(unsigned id, std::string_view arg) {

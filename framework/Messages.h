@@ -29,7 +29,7 @@ MessageSink& CurrentMessageSink();
 void ShowMessage(unsigned id, std::string_view arg = {});
 // An already formatted text in an OK box.
 void ShowText(unsigned id, const std::string& text, MessageIcon icon = MessageIcon::Exclamation);
-Answer AskYesNo(unsigned id, std::string_view arg = {});
+Answer AskYesNo(unsigned id, std::string_view arg = {}, std::string_view arg2 = {});
 Answer AskYesNoCancel(unsigned id, std::string_view arg = {});
 void Beep();
 

@@ -43,6 +43,12 @@ constexpr StringEntry kDiaryTable[] = {
     {ids::RecoverWorkCopy, "%1 には、前回百葉記が正しく終了しなかったために保存されていない内容が残っています。\nその内容を元に戻して保存しますか？\n「いいえ」を選ぶと、残っていた内容は捨てられます。"},
     {ids::EntryTooLong, "1 日に書けるのは 33440 バイトまでです。入りきらないので入れませんでした。"},
     {ids::AlreadyRunning, "百葉記はすでに動いていますが、応答がないため前に出せませんでした。"},
+    {ids::DeleteHoliday, "<%1>を削除してもいいですか？"},
+    {ids::DeleteHolidaySeries, "<%1>（%2）を削除してもいいですか？"},
+    {ids::DeletePerson, "<%1>さんを削除してもいいですか？"},
+    {ids::DeleteSentence, "「%1」\nを削除してもいいですか？"},
+    {ids::SentenceKeyRequired, "キーを選んでください"},
+    {ids::SentenceRequired, "短文を入力してください"},
 };
 
 static_assert(std::is_sorted(std::begin(kDiaryTable), std::end(kDiaryTable),

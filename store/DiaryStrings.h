@@ -40,5 +40,12 @@ inline constexpr unsigned PdfNotWritten = 61903;
 inline constexpr unsigned RecoverWorkCopy = 61904;
 inline constexpr unsigned EntryTooLong = 62100;
 inline constexpr unsigned AlreadyRunning = 62101;
+// The options sheet's questions and the short-sentence window's messages.
+inline constexpr unsigned DeleteHoliday = 62200;
+inline constexpr unsigned DeleteHolidaySeries = 62201;
+inline constexpr unsigned DeletePerson = 62202;
+inline constexpr unsigned DeleteSentence = 62203;
+inline constexpr unsigned SentenceKeyRequired = 62204;
+inline constexpr unsigned SentenceRequired = 62205;
 
 } // namespace koyo::ids

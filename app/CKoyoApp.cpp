@@ -7,6 +7,8 @@
 #include "app/EntryEdit.h"
 #include "app/CEntryListDlg.h"
 #include "app/CJumpDlg.h"
+#include "app/PasswordDlg.h"
+#include "app/PasswordEntryDlg.h"
 #include "app/CMainFrame.h"
 #include "app/PrintRangeDlg.h"
 #include "app/PrintJob.h"
@@ -336,6 +338,21 @@ std::optional<DiaryDate> CKoyoApp::AskJumpDate(const DiaryDate& preset) {
 std::optional<DiaryDate> CKoyoApp::AskEntryListDate(CDiaryFile& store, bool search,
                                                     const DiaryDate& current) {
     return CEntryListDlg::Ask(m_frame.get(), store, search, current);
+}
+
+bool CKoyoApp::AskOpenPassword(const std::string& fileTitle, const PasswordCheck& check) {
+    PasswordEntryDlg dialog(fileTitle, check, m_frame.get());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<PasswordChoice> CKoyoApp::AskPasswordSettings(const std::string& fileTitle,
+                                                            bool protectedNow) {
+    PasswordDlg dialog(fileTitle, protectedNow, m_frame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PasswordChoice choice{dialog.UsePassword(), {}};
+    choice.newPassword.swap(dialog.NewPassword());
+    return choice;
 }
 
 bool CKoyoApp::SaveThroughFramework() { return m_sdi->Save(); }

@@ -88,6 +88,9 @@ public:
     std::optional<DiaryDate> AskEntryListDate(CDiaryFile& store, bool search,
                                               const DiaryDate& current) override;
     void ShowAnniversaryWindow(const DiaryDate& date) override;
+    bool AskOpenPassword(const std::string& fileTitle, const PasswordCheck& check) override;
+    std::optional<PasswordChoice> AskPasswordSettings(const std::string& fileTitle,
+                                                      bool protectedNow) override;
     bool SaveThroughFramework() override;
     void PostClose() override;
     bool IsDefaultNameInRecentFiles() const override;

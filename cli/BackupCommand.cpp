@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
+#include "cli/PasswordInput.h"
 #include "framework/Messages.h"
 #include "store/BackupFolderCheck.h"
 
@@ -25,17 +26,18 @@ std::optional<int> ParseKeep(const std::string* text) {
 
 } // namespace
 
-int BackupCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int BackupCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(args, {"keep"}, parsed) || parsed.positional.size() != 2)
+    if (!SplitArgs(args, {"keep", "password-file"}, parsed) || parsed.positional.size() != 2)
         return UsageError(err);
     const std::optional<int> keep = ParseKeep(parsed.Option("keep"));
     if (!keep) {
         err << "koyo-cli: --keep takes a number from 1 to 99\n";
         return kExitUsage;
     }
-    std::unique_ptr<CDiaryFile> store = OpenDiary(parsed.positional[0], true, err);
+    PasswordInput passwords(in, false, parsed.Option("password-file"), err);
+    std::unique_ptr<CDiaryFile> store = OpenDiary(parsed.positional[0], true, err, passwords);
     if (!store)
         return kExitFailure;
     BackupSettings settings;

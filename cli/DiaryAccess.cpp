@@ -1,6 +1,11 @@
 #include "cli/DiaryAccess.h"
 
 #include "text/Cp932.h"
+#include "cli/PasswordInput.h"
+#include "features/PasswordEntry.h"
+#include "framework/Messages.h"
+#include "store/DiaryStrings.h"
+#include "store/PasswordField.h"
 
 #include <ostream>
 
@@ -26,17 +31,31 @@ std::string WithCrLf(std::string_view text) {
 
 } // namespace
 
-std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err) {
+std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err,
+                                      PasswordInput& passwords) {
     auto store = std::make_unique<CDiaryFile>(KIND_DIARY);
     if (!store->Open(path, readOnly))
         return nullptr;
-    if (store->header.passwordSet != 0) {
-        // The program asks for the password before it shows a protected
-        // diary; the command line has no such question, so it keeps out.
-        err << "koyo-cli: " << path << " is protected by a password; koyo-cli does not open it\n";
-        return nullptr;
+    if (!store->HasPassword())
+        return store;
+    const std::string prompt = "Password for " + path + ": ";
+    for (int tries = 1;; ++tries) {
+        bool lastTry = false;
+        std::optional<std::string> typed = passwords.Current(prompt, lastTry);
+        if (!typed) {
+            err << "koyo-cli: " << path << " is protected by a password and none was given\n";
+            return nullptr;
+        }
+        const bool matches = store->CheckPassword(*typed);
+        WipeSecret(*typed);
+        if (matches)
+            return store;
+        if (lastTry || tries >= PasswordEntry::kTries) {
+            ShowMessage(ids::PasswordThreeTimes);
+            return nullptr;
+        }
+        ShowMessage(ids::WrongPassword);
     }
-    return store;
 }
 
 std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,

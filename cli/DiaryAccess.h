@@ -11,9 +11,12 @@
 
 namespace koyo::cli {
 
-// Opens a diary as the program does; nullptr after the store's message, or
-// for a diary behind a password, which the command line does not open.
-std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err);
+class PasswordInput;
+
+// Opens a diary as the program does; a protected diary only after its
+// password is given (three tries). nullptr after the message.
+std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err,
+                                      PasswordInput& passwords);
 
 // The day of the store as a record, with its marks and text; nullopt after a
 // read failure or for a damaged day (reported by the store).

@@ -2,6 +2,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
+#include "cli/PasswordInput.h"
 #include "cli/ExportFormats.h"
 #include "cli/PdfExport.h"
 
@@ -56,10 +57,10 @@ int ExportPdfCommand(const ParsedArgs& parsed, std::ostream& err) {
 
 } // namespace
 
-int ExportCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int ExportCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(WithLongOutputOption(args), {"format", "from", "to", "output"}, parsed) ||
+    if (!SplitArgs(WithLongOutputOption(args), {"format", "from", "to", "output", "password-file"}, parsed) ||
         parsed.positional.size() != 1)
         return UsageError(err);
     const std::string* name = parsed.Option("format");
@@ -70,7 +71,8 @@ int ExportCommand(const std::vector<std::string>& args, std::istream&, std::ostr
     const auto format = name ? ExportFormatNamed(*name) : std::nullopt;
     if (!format)
         return UsageError(err);
-    auto store = OpenDiary(parsed.positional[0], true, err);
+    PasswordInput passwords(in, false, parsed.Option("password-file"), err);
+    auto store = OpenDiary(parsed.positional[0], true, err, passwords);
     if (!store)
         return kExitFailure;
     DayStream stream(*format, out);

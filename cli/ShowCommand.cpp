@@ -3,6 +3,7 @@
 #include "calendar/Calendar.h"
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
+#include "cli/PasswordInput.h"
 #include "cli/ExportFormats.h"
 
 #include <ostream>
@@ -15,15 +16,16 @@ constexpr int kPageYears = 3;
 
 } // namespace
 
-int ShowCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int ShowCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(args, {}, parsed) || parsed.positional.size() != 2)
+    if (!SplitArgs(args, {"password-file"}, parsed) || parsed.positional.size() != 2)
         return UsageError(err);
     const auto date = ParseDate(parsed.positional[1]);
     if (!date)
         return kExitFailure;
-    auto store = OpenDiary(parsed.positional[0], true, err);
+    PasswordInput passwords(in, false, parsed.Option("password-file"), err);
+    auto store = OpenDiary(parsed.positional[0], true, err, passwords);
     if (!store)
         return kExitFailure;
     std::vector<DayRecord> page;

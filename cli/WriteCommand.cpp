@@ -2,6 +2,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
+#include "cli/PasswordInput.h"
 
 #include <istream>
 #include <optional>
@@ -52,7 +53,7 @@ bool WriteDay(CDiaryFile& store, CDiaryEntry& entry, const GivenMarks& marks,
 int WriteCommand(const std::vector<std::string>& args, std::istream& in, std::ostream&,
                  std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(args, {"weather", "feeling"}, parsed) || parsed.positional.size() != 2)
+    if (!SplitArgs(args, {"weather", "feeling", "password-file"}, parsed) || parsed.positional.size() != 2)
         return UsageError(err);
     const std::string& path = parsed.positional[0];
     const auto date = ParseDate(parsed.positional[1]);
@@ -81,7 +82,10 @@ int WriteCommand(const std::vector<std::string>& args, std::istream& in, std::os
         return kExitFailure;
     }
 
-    auto store = OpenDiary(path, false, err);
+    // Standard input carries the text: a password comes from the terminal
+    // or the password file.
+    PasswordInput passwords(in, true, parsed.Option("password-file"), err);
+    auto store = OpenDiary(path, false, err, passwords);
     if (!store)
         return kExitFailure;
     auto entry = store->GetEntry(date->year, date->month, date->day);

@@ -6,10 +6,12 @@
 #include "cli/DayCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/HolidaysCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/SearchCommand.h"
+#include "cli/PasswordCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
 
@@ -41,6 +43,7 @@ constexpr NamedCommand kCommands[] = {
     {"export", koyo::cli::ExportCommand}, {"holidays", Holidays},
     {"backup", koyo::cli::BackupCommand}, {"day", koyo::cli::DayCommand},
     {"search", koyo::cli::SearchCommand}, {"list", koyo::cli::ListCommand},
+    {"password", koyo::cli::PasswordCommand}, {"import", koyo::cli::ImportCommand},
 };
 
 int Run(const std::vector<std::string>& words) {

@@ -12,6 +12,9 @@
 #include "framework/WaitCursor.h"
 #include "options/BackupOptions.h"
 #include "options/COptionData.h"
+#include "store/PasswordCheck.h"
+#include "store/PasswordField.h"
+#include "framework/SaveLoadReport.h"
 #include "options/OptionChange.h"
 
 namespace koyo {
@@ -217,16 +220,17 @@ void CKoyoDoc::OpenForWriting(const std::string& path) {
 }
 
 bool CKoyoDoc::CheckBeforeOpen(const std::string& path) {
-    const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
+    std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
     if (!probed)
         return false; // reported by the store
     if (probed->kind == KIND_ANNIV) {
         ShowMessage(probed->version == 0 ? ids::OldAnnivAsDiary : ids::AnnivAsDiary, path);
         return false;
     }
-    // No password is asked for yet. The setting that skips the question once
-    // is used up by every open all the same.
     COptionData& options = m_host.Options();
+    if (probed->hasPassword && options.m_bViewStyle1 != 0)
+        return AskOpenPassword(path, *probed);
+    // The setting that skips the question once is used up by every open.
     if (options.m_bViewStyle1 == 0) {
         options.m_bViewStyle1 = 1;
         options.SaveSettings(OptionChange::ViewStyle1);
@@ -248,6 +252,8 @@ bool CKoyoDoc::OnCommand(unsigned id) {
         OnJump();
     else if (id == cmd::SaveAndQuit)
         OnSaveAndQuit();
+    else if (id == cmd::Password)
+        OnPassword();
     else if (id == cmd::ForcedBackup)
         SaveDiary(store->path, true);
     else if (id == cmd::Anniversary)
@@ -276,12 +282,11 @@ std::optional<bool> CKoyoDoc::IsCommandEnabled(unsigned id) const {
         return true;
     case cmd::ForcedBackup:
         return CanForceBackup();
+    case cmd::Password:
+        return store && !store->readOnly;
     case cmd::EntryList:
     case cmd::EditFind:
         return store != nullptr;
-    // Its window is not there yet.
-    case cmd::Password:
-        return false;
     default:
         return std::nullopt;
     }
@@ -381,6 +386,34 @@ void CKoyoDoc::OnEntryList(bool search) {
     if (!chosen || !IsValidDate(chosen->year, chosen->month, chosen->day))
         return;
     MoveTo({chosen->year, GetDaySlot(chosen->month, chosen->day)});
+}
+
+bool CKoyoDoc::AskOpenPassword(const std::string& path, FileProbe& probed) {
+    const PasswordCheck check(probed.version, probed.password);
+    WipeSecret(probed.password);
+    if (!check.IsReadable()) {
+        // A field that holds no hash: no password could ever match it.
+        ShowMessage(ids::BrokenFile, path);
+        return false;
+    }
+    const std::string title = FileTitle(path);
+    return m_host.AskOpenPassword(title.empty() ? path : title, check);
+}
+
+void CKoyoDoc::OnPassword() {
+    const bool protectedNow = store->HasPassword();
+    std::optional<PasswordChoice> choice = m_host.AskPasswordSettings(GetTitle(), protectedNow);
+    if (!choice)
+        return;
+    const bool changed = choice->usePassword != protectedNow || !choice->newPassword.empty();
+    const bool set =
+        changed && store->SetPassword(choice->usePassword ? 1 : 0, choice->newPassword);
+    WipeSecret(choice->newPassword);
+    if (!changed)
+        return; // the modified flag stays as it was
+    if (!set)
+        ShowMessage(ids::PasswordNotSet);
+    SetModifiedFlag(true);
 }
 
 void CKoyoDoc::OnSaveAndQuit() {

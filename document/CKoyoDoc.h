@@ -93,6 +93,9 @@ private:
     bool CanForceBackup() const;
     void OfferRecovery(const std::string& path);
 
+    // Asks for the password of a protected file; true when it was given.
+    bool AskOpenPassword(const std::string& path, FileProbe& probed);
+    void OnPassword();
     void OnJump();
     void OnEntryList(bool search);
     void OnSaveAndQuit();

@@ -3,11 +3,20 @@
 #include "document/DiaryDate.h"
 
 #include <optional>
+#include <string>
 
 namespace koyo {
 
 class CDiaryFile;
 class COptionData;
+class PasswordCheck;
+
+// What the password settings window was closed with: whether the diary is to
+// be protected, and a new password (CP932) when one was typed.
+struct PasswordChoice {
+    bool usePassword = false;
+    std::string newPassword;
+};
 class TextWindow;
 
 // Everything the document needs from the views, the dialogs and the
@@ -43,6 +52,17 @@ public:
 
     // The document machinery's plain save: under the current path, asking for
     // one first when the diary is untitled. True when saved.
+    // Asks for the password of the file before it opens (three tries against
+    // the check); true when it was given. Without a window nothing opens.
+    virtual bool AskOpenPassword(const std::string& /*fileTitle*/, const PasswordCheck&) {
+        return false;
+    }
+    // The password settings window for the open diary; nullopt when cancelled.
+    virtual std::optional<PasswordChoice> AskPasswordSettings(const std::string& /*fileTitle*/,
+                                                              bool /*protectedNow*/) {
+        return std::nullopt;
+    }
+
     virtual bool SaveThroughFramework() = 0;
     // Asks the main window to close, as its own close command does.
     virtual void PostClose() = 0;

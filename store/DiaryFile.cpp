@@ -9,6 +9,10 @@
 #include "store/WorkCopies.h"
 #include "text/Cp932.h"
 #include "file/PathCompare.h"
+#include "store/LegacyLineReader.h"
+#include "store/PasswordField.h"
+#include "store/PasswordLine.h"
+#include "store/PasswordScramble.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +22,11 @@ namespace koyo {
 namespace {
 
 constexpr std::uint16_t kNoMoreBlocks = 0xFFFF;
+constexpr std::uint16_t kOldDiary10 = 0x0100;
+constexpr std::uint16_t kOldDiary11 = 0x0101;
+constexpr std::uint16_t kAnnivTextVersion = 0;
+// Containers began with version 2.0; lower numbers name the text formats.
+constexpr std::uint16_t kFirstContainerVersion = 0x0200;
 
 // Reports a failure about the file the user knows, whichever file failed (the
 // working copy, for example); an empty name stands for an untitled diary.
@@ -35,6 +44,30 @@ std::optional<std::uint16_t> OldDiaryVersion(const std::string& text) {
         word.data() != Utf8ToCp932("百葉記KOYO"))
         return std::nullopt;
     return static_cast<std::uint16_t>(major * 256 + minor);
+}
+
+// Reads the password line of a version-1.1 text diary, the second line of
+// the file, into the probe. False when it does not decode, or names a line
+// key that cannot be used.
+bool ProbePasswordLine(const std::string& text, FileProbe& probed) {
+    std::size_t at = 0;
+    LegacyLineReader lines([&](char* buffer, std::size_t size) {
+        const std::size_t n = std::min(size, text.size() - at);
+        std::copy_n(text.data() + at, n, buffer);
+        at += n;
+        return n;
+    });
+    lines.Next();
+    std::optional<std::string> second = lines.Next();
+    std::optional<PasswordLine> values = DecodePasswordLine(second.value_or(std::string()));
+    if (second)
+        WipeSecret(*second);
+    if (!values || (values->lineKeyFlag != 0 && values->password.size() > kMaxScrambleKey))
+        return false;
+    probed.hasPassword = values->passwordFlag != 0;
+    probed.lineKey = values->lineKeyFlag != 0;
+    probed.password.swap(values->password);
+    return true;
 }
 
 bool IsAnniversaryText(const std::string& text) {
@@ -142,6 +175,12 @@ std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
         HeaderImage image;
         std::copy(raw, raw + kHeaderSize, image.begin());
         DiaryHeader h = DiaryHeader::FromImage(image);
+        if (h.formatVersion < kFirstContainerVersion) {
+            // Damage: taken for a text format, the container would be
+            // converted into an empty one.
+            ShowMessage(ids::BrokenFile, path);
+            return std::nullopt;
+        }
         FileProbe probed{first, h.formatVersion, h.passwordSet != 0, {}};
         if (probed.hasPassword) {
             auto end = std::find(h.password.begin(), h.password.end(), 0);
@@ -150,21 +189,20 @@ std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
         return probed;
     }
     if (const std::optional<std::uint16_t> old = n >= 19 ? OldDiaryVersion(bytes) : std::nullopt) {
-        if (*old == 0x0100)
-            return FileProbe{KIND_DIARY, *old, false, {}};
-        // Version 1.1 keeps its password on the second line; until that line
-        // can be decoded, such files are not taken.
+        FileProbe probed{KIND_DIARY, *old, false, {}};
+        if (*old == kOldDiary10 || (*old == kOldDiary11 && ProbePasswordLine(bytes, probed)))
+            return probed;
         ShowMessage(ids::NotKoyoFile, path);
         return std::nullopt;
     }
     if (n >= 8 && IsAnniversaryText(bytes))
-        return FileProbe{KIND_ANNIV, 0, false, {}};
+        return FileProbe{KIND_ANNIV, kAnnivTextVersion, false, {}};
     ShowMessage(ids::NotKoyoFile, path);
     return std::nullopt;
 }
 
 bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
-    const std::optional<FileProbe> probed = ProbeFile(openPath);
+    std::optional<FileProbe> probed = ProbeFile(openPath);
     if (!probed)
         return false;
     if (probed->kind != kind) {
@@ -172,11 +210,13 @@ bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
         return false;
     }
     const std::uint16_t version = probed->version;
-    if (version == 0 || version == 0x0100 || version == 0x0101) {
-        // The old text formats are not converted yet.
-        ShowMessage(ids::NotKoyoFile, openPath);
+    const bool converted = version == kAnnivTextVersion ? ImportAnnivText(openPath)
+                           : version == kOldDiary10 || version == kOldDiary11
+                               ? ImportOldDiary(openPath, *probed)
+                               : true;
+    WipeSecret(probed->password);
+    if (!converted)
         return false;
-    }
     path = openPath;
     try {
         // A read-only store never writes, so it does not ask for write access.

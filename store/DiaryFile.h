@@ -22,12 +22,16 @@ class FileError;
 
 // What a look at the start of a file tells: its kind (KIND_DIARY or
 // KIND_ANNIV), its format version (0 for the old anniversary text) and, for
-// a diary with a password, that password as stored.
+// a diary with a password, that password as stored: the hash of a
+// container's header (PasswordCheck compares it), or the password line of an
+// old version-1.1 text diary, whose text lines may also be scrambled with it
+// (lineKey).
 struct FileProbe {
     std::uint16_t kind = 0;
     std::uint16_t version = 0;
     bool hasPassword = false;
     std::string password;
+    bool lineKey = false;
 };
 
 // The text of an entry as a window shows it: empty for an entry without
@@ -99,6 +103,22 @@ public:
 
     // The path of the previous-version copy: the last character replaced by "$".
     static std::string PreviousVersionPath(const std::string& path);
+
+    // --- old text formats ------------------------------------------------
+    // Convert the text file at path into a container of that name, keeping
+    // the text as path + ".OLD"; on failure (reported) the folder is as it was.
+    static bool ImportAnnivText(const std::string& path);
+    static bool ImportOldDiary(const std::string& path, const FileProbe& probed);
+
+    // --- password --------------------------------------------------------
+    // Protects the diary (flag 1) with a new password, or keeps the one it
+    // has when text is empty; flag 0 removes the protection and its hash.
+    // False for a read-only store or when the hash cannot be made. The file
+    // changes with the next save.
+    bool SetPassword(int flag, std::string_view text);
+    bool HasPassword() const { return header.passwordSet != 0; }
+    // Whether text is the diary's password (the time of one hash).
+    bool CheckPassword(std::string_view text) const;
 
     // --- entries ---------------------------------------------------------
     // A new record of the day, or nullptr when reading failed (reported).
@@ -205,6 +225,8 @@ private:
     void RemoveExpiredBackups(const std::string& target) const;
     BackupSettings m_backup;
     bool WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text);
+    static bool ImportText(const std::string& path, std::uint16_t targetKind,
+                           const std::string& protectWith, std::string_view lineKey);
 
     std::uint16_t m_fileBlocks = 0;
     // Whether the working copy has been pushed to the disk since it was made.

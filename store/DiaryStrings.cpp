@@ -41,6 +41,8 @@ constexpr StringEntry kDiaryTable[] = {
     {ids::NothingToPrint, "この期間に書いた日はありません。"},
     {ids::PdfNotWritten, "%1 に PDF を書き出せませんでした。"},
     {ids::RecoverWorkCopy, "%1 には、前回百葉記が正しく終了しなかったために保存されていない内容が残っています。\nその内容を元に戻して保存しますか？\n「いいえ」を選ぶと、残っていた内容は捨てられます。"},
+    {ids::PasswordMismatch, "確認のパスワードが一致しません。もう一度入力してください。"},
+    {ids::PasswordNotSet, "パスワードを設定できませんでした。メモリが足りない可能性があります。"},
     {ids::EntryTooLong, "1 日に書けるのは 33440 バイトまでです。入りきらないので入れませんでした。"},
     {ids::AlreadyRunning, "百葉記はすでに動いていますが、応答がないため前に出せませんでした。"},
     {ids::DeleteHoliday, "<%1>を削除してもいいですか？"},

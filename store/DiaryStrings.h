@@ -38,6 +38,8 @@ inline constexpr unsigned PrintRangeReversed = 61901;
 inline constexpr unsigned NothingToPrint = 61902;
 inline constexpr unsigned PdfNotWritten = 61903;
 inline constexpr unsigned RecoverWorkCopy = 61904;
+inline constexpr unsigned PasswordMismatch = 61910;
+inline constexpr unsigned PasswordNotSet = 61911;
 inline constexpr unsigned EntryTooLong = 62100;
 inline constexpr unsigned AlreadyRunning = 62101;
 // The options sheet's questions and the short-sentence window's messages.

@@ -143,7 +143,7 @@ TEST_F(DiaryFileTest, ProbeRecognisesKindsAndRefusesOthers) {
     EXPECT_EQ(version, 0x0300);
 }
 
-TEST_F(DiaryFileTest, OpenRefusesTheOtherKindAndOldFormats) {
+TEST_F(DiaryFileTest, OpenRefusesTheOtherKind) {
     std::string diary = MakeDiary("a.DYR", {});
     CDiaryFile anniv(KIND_ANNIV);
     EXPECT_FALSE(anniv.Open(diary, false));
@@ -159,9 +159,9 @@ TEST_F(DiaryFileTest, OpenRefusesTheOtherKindAndOldFormats) {
     sink.Clear();
     std::string old = dir.File("old.txt");
     WriteAll(old, Utf8ToCp932("百葉記KOYO 1.0\r\n1999/01/01\r\n"));
-    CDiaryFile again(KIND_DIARY);
+    CDiaryFile again(KIND_ANNIV);
     EXPECT_FALSE(again.Open(old, false));
-    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::NotKoyoFile});
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::DiaryAsAnniv});
     EXPECT_EQ(ReadAll(old), Utf8ToCp932("百葉記KOYO 1.0\r\n1999/01/01\r\n"));
 }
 

@@ -29,18 +29,11 @@ protected:
         ASSERT_TRUE(store.WriteEntryText(*entry, text));
     }
 
-    std::string Text(CDiaryFile& store, int y, int m, int d) {
-        auto entry = store.GetEntry(y, m, d);
-        return store.ReadEntryText(entry->headBlock).value_or("");
+    static std::string Text(CDiaryFile& store, int y, int m, int d) {
+        return test::EntryText(store, y, m, d);
     }
 
-    // Every file in the test folder, by name, with its bytes.
-    std::map<std::string, std::string> Folder() const {
-        std::map<std::string, std::string> files;
-        for (const auto& item : std::filesystem::directory_iterator(dir.Path()))
-            files[item.path().filename().string()] = ReadAll(item.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> Folder() const { return test::FolderContents(dir.Path()); }
 
     test::TempDir dir;
     test::RecordingSink sink;

@@ -13,9 +13,13 @@
 #include "text/Cp932.h"
 #include "file/File.h"
 #include "support/TestSupport.h"
+#include "features/PasswordEntry.h"
+#include "store/PasswordCheck.h"
+#include "store/PasswordLine.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <ostream>
 
@@ -73,6 +77,26 @@ public:
         return entryListAnswer;
     }
     bool IsDefaultNameInRecentFiles() const override { return defaultNameInRecentFiles; }
+    // The password window: each queued text is typed and OK pressed, as long
+    // as the window stays; running out of texts is Cancel.
+    bool AskOpenPassword(const std::string& fileTitle, const PasswordCheck& check) override {
+        passwordTitles.push_back(fileTitle);
+        PasswordEntry entry(check);
+        while (!typedPasswords.empty()) {
+            const std::string typed = typedPasswords.front();
+            typedPasswords.pop_front();
+            const PasswordEntry::Outcome outcome = entry.Submit(typed);
+            if (outcome != PasswordEntry::Outcome::Retry)
+                return outcome == PasswordEntry::Outcome::Accepted;
+        }
+        return false;
+    }
+    std::optional<PasswordChoice> AskPasswordSettings(const std::string& fileTitle,
+                                                      bool protectedNow) override {
+        passwordTitles.push_back(fileTitle);
+        settingsShownProtected.push_back(protectedNow);
+        return passwordChoice;
+    }
     COptionData& Options() override { return options; }
 
     // The user types into the today row.
@@ -96,6 +120,10 @@ public:
     int frameworkSaves = 0;
     int closeRequests = 0;
     bool defaultNameInRecentFiles = false;
+    std::deque<std::string> typedPasswords;
+    std::vector<std::string> passwordTitles;
+    std::vector<bool> settingsShownProtected;
+    std::optional<PasswordChoice> passwordChoice;
 };
 
 const DiaryDate kToday{2026, 12, 20};
@@ -530,11 +558,7 @@ TEST_F(DocumentTest, ForcedBackupSavesEvenWithoutChanges) {
     EXPECT_EQ(doc.store->path, path);
 }
 
-TEST_F(DocumentTest, WindowsNotBuiltYetAreDisabled) {
-    for (unsigned id : {cmd::Password}) {
-        EXPECT_FALSE(Enabled(id)) << id;
-        EXPECT_TRUE(doc.OnCommand(id)) << id;
-    }
+TEST_F(DocumentTest, SaveAndQuitIsAlwaysThereAndTheMachineryKeepsItsCommands) {
     EXPECT_TRUE(Enabled(cmd::SaveAndQuit));
     // Saving and opening belong to the machinery.
     CommandState state;
@@ -670,11 +694,13 @@ TEST_F(DocumentOpenTest, RefusedFilesLeaveTheCurrentDiaryUntouched) {
 }
 
 TEST_F(DocumentOpenTest, ADiaryThatFailsToLoadLeavesAnEmptyModifiedDocument) {
-    // An old text diary passes the check but cannot be loaded yet.
+    // An old text diary passes the check, but its conversion cannot keep the
+    // text under a name that is taken.
     test::WriteAll(dir.File("OLD.DYR"), Utf8ToCp932("百葉記KOYO 1.0\r\n1999/1/1\r\ntext\r\n"));
+    test::WriteAll(dir.File("OLD.DYR.OLD"), "taken");
     ShowChangedDiary();
     EXPECT_FALSE(doc.OnOpenDocument(dir.File("OLD.DYR")));
-    EXPECT_TRUE(sink.Saw(ids::NotKoyoFile));
+    EXPECT_TRUE(sink.Saw(ids::FileErrorNone + static_cast<unsigned>(FileCause::AccessDenied)));
     EXPECT_FALSE(doc.store);
     for (const auto& entry : doc.entries)
         EXPECT_FALSE(entry);
@@ -693,6 +719,123 @@ TEST_F(DocumentOpenTest, EveryOpenUsesUpTheSkippedPasswordQuestion) {
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(host.options.m_bViewStyle1, 1);
     EXPECT_EQ(host.settings.GetProfileInt("Identify", "ViewStyle1", -1), 1);
+}
+
+class DocumentPasswordTest : public DocumentOpenTest {
+protected:
+    // A saved diary protected by the password, through command 61205; the
+    // document then holds a new diary.
+    std::string MakeProtectedDiary(const std::string& password) {
+        host.options.m_bViewStyle1 = 1; // as the settings give it: ask
+        EXPECT_TRUE(Enabled(cmd::Password));
+        host.passwordChoice = PasswordChoice{true, password};
+        EXPECT_TRUE(doc.OnCommand(cmd::Password));
+        EXPECT_TRUE(doc.IsModified());
+        const std::string path = MakeDiary();
+        sink.Clear();
+        return path;
+    }
+
+    test::ScopedFastPasswordHashes fast;
+};
+
+TEST_F(DocumentPasswordTest, OpeningAsksForThePasswordThreeTimes) {
+    const std::string path = MakeProtectedDiary("abcd");
+    EXPECT_EQ(test::ReadAll(path).find("abcd"), std::string::npos);
+    ShowChangedDiary();
+    host.typedPasswords = {"abce", "ABCD", "abc"};
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_EQ(sink.ids, (std::vector<unsigned>{ids::WrongPassword, ids::WrongPassword,
+                                                ids::PasswordThreeTimes}));
+    EXPECT_EQ(host.passwordTitles.back(), "open.DYR");
+    EXPECT_TRUE(doc.IsModified()); // the previous diary stays as it was
+    EXPECT_EQ(Shown(), (DiaryDate{2010, 7, 8}));
+
+    sink.Clear();
+    host.typedPasswords = {"wrong", "abcd"};
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::WrongPassword});
+    EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
+    EXPECT_TRUE(doc.store->HasPassword());
+}
+
+TEST_F(DocumentPasswordTest, CancellingTheQuestionOpensNothing) {
+    const std::string path = MakeProtectedDiary("abcd");
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(sink.ids.empty());
+}
+
+TEST_F(DocumentPasswordTest, TheSkipSettingLetsOneOpenPassWithoutTheQuestion) {
+    const std::string path = MakeProtectedDiary("abcd");
+    host.options.m_bViewStyle1 = 0;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(host.passwordTitles.size() == 1u); // only the settings window was shown
+    EXPECT_EQ(host.options.m_bViewStyle1, 1);
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.OnOpenDocument(path)); // asked again, and cancelled
+}
+
+TEST_F(DocumentPasswordTest, ChangingAndRemovingThePassword) {
+    const std::string path = MakeProtectedDiary("abcd");
+    host.typedPasswords = {"abcd"};
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+
+    // OK without a change: the modified flag stays as it was.
+    host.passwordChoice = PasswordChoice{true, ""};
+    ASSERT_TRUE(doc.OnCommand(cmd::Password));
+    EXPECT_EQ(host.settingsShownProtected.back(), true);
+    EXPECT_FALSE(doc.IsModified());
+    host.passwordChoice.reset(); // cancelled
+    ASSERT_TRUE(doc.OnCommand(cmd::Password));
+    EXPECT_FALSE(doc.IsModified());
+
+    host.passwordChoice = PasswordChoice{true, "efgh"};
+    ASSERT_TRUE(doc.OnCommand(cmd::Password));
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    ASSERT_TRUE(doc.OnNewDocument());
+    host.typedPasswords = {"abcd", "efgh"};
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::WrongPassword});
+
+    host.passwordChoice = PasswordChoice{false, ""};
+    ASSERT_TRUE(doc.OnCommand(cmd::Password));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    ASSERT_TRUE(doc.OnNewDocument());
+    sink.Clear();
+    ASSERT_TRUE(doc.OnOpenDocument(path)); // no question: nothing is typed
+    EXPECT_FALSE(doc.store->HasPassword());
+    EXPECT_TRUE(sink.ids.empty());
+}
+
+TEST_F(DocumentPasswordTest, AnOldProtectedDiaryAsksForItsPasswordAndKeepsIt) {
+    host.options.m_bViewStyle1 = 1;
+    std::string line = EncodePasswordLine({1, 0, "mukashi"});
+    line.pop_back();
+    const std::string path = dir.File("old.txt");
+    test::WriteAll(path, Utf8ToCp932("百葉記KOYO 1.1") + "\r\n" + line + "\r\n.@5/5\r\n.$2001,1,1\r\nold\r\n");
+    host.typedPasswords = {"mukashi"};
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(StoredText({2001, 5, 5}), "old\r\n");
+    EXPECT_TRUE(doc.store->HasPassword());
+    EXPECT_TRUE(std::filesystem::exists(path + ".OLD"));
+    ASSERT_TRUE(doc.OnNewDocument());
+    host.typedPasswords = {"nope"};
+    EXPECT_FALSE(doc.OnOpenDocument(path)); // the container asks for the same password
+    host.typedPasswords = {"mukashi"};
+    EXPECT_TRUE(doc.OnOpenDocument(path));
+}
+
+TEST_F(DocumentPasswordTest, AFieldThatHoldsNoHashIsReportedAsDamage) {
+    host.options.m_bViewStyle1 = 1;
+    const std::string path = MakeDiary();
+    std::string bytes = test::ReadAll(path);
+    bytes[10] = 1; // passwordSet, with a password field of zeros
+    test::WriteAll(path, bytes);
+    sink.Clear();
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::BrokenFile});
+    EXPECT_TRUE(host.passwordTitles.empty());
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "support/TestSupport.h"
 
+#include "store/DiaryFile.h"
+
+#include <sodium.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -81,7 +85,25 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
+ScopedFastPasswordHashes::ScopedFastPasswordHashes()
+    : m_previous(SetPasswordHashLimits({crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN})) {}
+
+ScopedFastPasswordHashes::~ScopedFastPasswordHashes() { SetPasswordHashLimits(m_previous); }
+
 std::string DataFolder() { return KOYO_TEST_DATA_DIR; }
+
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        files[item.path().filename().string()] = ReadAll(item.path().string());
+    return files;
+}
+
+std::string EntryText(CDiaryFile& store, int year, int month, int day) {
+    auto entry = store.GetEntry(static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month),
+                                static_cast<std::uint8_t>(day));
+    return entry ? store.ReadEntryText(entry->headBlock).value_or("") : std::string();
+}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -2,12 +2,18 @@
 
 #include "calendar/Clock.h"
 #include "framework/Messages.h"
+#include "store/PasswordField.h"
 
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace koyo {
+class CDiaryFile;
+}
 
 namespace koyo::test {
 
@@ -75,6 +81,19 @@ private:
     Clock* m_previous;
 };
 
+// Makes password hashes with the smallest limits Argon2id allows while it
+// lives, so that a test spends microseconds, not the program's 0.4 s, per hash.
+class ScopedFastPasswordHashes {
+public:
+    ScopedFastPasswordHashes();
+    ~ScopedFastPasswordHashes();
+    ScopedFastPasswordHashes(const ScopedFastPasswordHashes&) = delete;
+    ScopedFastPasswordHashes& operator=(const ScopedFastPasswordHashes&) = delete;
+
+private:
+    PasswordHashLimits m_previous;
+};
+
 // The source folder of the shipped data files (SAMPLE.OPT).
 std::string DataFolder();
 
@@ -85,6 +104,10 @@ std::string DataFolder();
 bool AsOrdinaryUser(const TempDir& dir, const std::function<bool()>& body);
 
 std::string ReadAll(const std::string& path);
+// Every file in the folder, by name, with its bytes.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder);
+// The text of a day of the store; empty when it has none.
+std::string EntryText(CDiaryFile& store, int year, int month, int day);
 void WriteAll(const std::string& path, const std::string& bytes);
 
 } // namespace koyo::test

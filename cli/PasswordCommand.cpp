@@ -1,0 +1,65 @@
+#include "cli/PasswordCommand.h"
+
+#include "cli/CliArgs.h"
+#include "cli/DiaryAccess.h"
+#include "cli/PasswordInput.h"
+#include "features/PasswordEntry.h"
+#include "store/PasswordField.h"
+
+#include <ostream>
+
+namespace koyo::cli {
+namespace {
+
+// The new password, typed twice alike and of an allowed length; nullopt
+// after the message.
+std::optional<std::string> AskNewPassword(PasswordInput& passwords, std::ostream& err) {
+    std::optional<std::string> first = passwords.Typed("New password: ");
+    std::optional<std::string> second = first ? passwords.Typed("New password again: ") : std::nullopt;
+    if (!second) {
+        err << "koyo-cli: no new password was given; nothing was changed\n";
+        return std::nullopt;
+    }
+    PasswordEntry entry;
+    const bool accepted = entry.Submit(*first, *second) == PasswordEntry::Outcome::Accepted;
+    WipeSecret(*first);
+    WipeSecret(*second);
+    if (!accepted)
+        return std::nullopt;
+    std::string chosen;
+    chosen.swap(entry.Password());
+    return chosen;
+}
+
+} // namespace
+
+int PasswordCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+    ParsedArgs parsed;
+    if (!SplitArgs(args, {"password-file"}, parsed, {"remove"}) || parsed.positional.size() != 1)
+        return UsageError(err);
+    const std::string& path = parsed.positional[0];
+    const bool remove = parsed.Flag("remove");
+    PasswordInput passwords(in, false, parsed.Option("password-file"), err);
+    auto store = OpenDiary(path, false, err, passwords);
+    if (!store)
+        return kExitFailure;
+    if (remove && !store->HasPassword()) {
+        err << "koyo-cli: " << path << " has no password to remove\n";
+        return kExitFailure;
+    }
+    std::optional<std::string> chosen;
+    if (!remove && !(chosen = AskNewPassword(passwords, err)))
+        return kExitFailure;
+    const bool set = store->SetPassword(remove ? 0 : 1, chosen.value_or(std::string()));
+    if (chosen)
+        WipeSecret(*chosen);
+    // No previous version is kept: it would hold the diary as it was before
+    // this command, without the new password.
+    if (!set || !store->Save(path, false, false))
+        return kExitFailure;
+    out << path << (remove ? ": the password was removed\n" : ": the password was set\n");
+    return FinishOutput(out, err);
+}
+
+} // namespace koyo::cli

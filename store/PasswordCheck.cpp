@@ -1,0 +1,41 @@
+#include "store/PasswordCheck.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+
+namespace koyo {
+namespace {
+
+constexpr std::uint16_t kOldDiaryVersion11 = 0x0101;
+
+PasswordField FieldOf(std::string_view stored) {
+    PasswordField::Image bytes{};
+    std::copy_n(stored.begin(), std::min(stored.size(), bytes.size()), bytes.begin());
+    return PasswordField(bytes);
+}
+
+} // namespace
+
+PasswordCheck::PasswordCheck(std::uint16_t version, std::string_view stored)
+    : m_oldText(version == kOldDiaryVersion11) {
+    if (m_oldText)
+        m_clear.assign(stored);
+    else
+        m_field = FieldOf(stored);
+}
+
+PasswordCheck::~PasswordCheck() { sodium_memzero(m_clear.data(), m_clear.size()); }
+
+bool PasswordCheck::IsReadable() const {
+    return m_oldText || m_field.Contents() == PasswordField::Content::Hashed;
+}
+
+bool PasswordCheck::Matches(std::string_view typed) const {
+    if (!m_oldText)
+        return m_field.Matches(typed);
+    return typed.size() == m_clear.size() &&
+           sodium_memcmp(typed.data(), m_clear.data(), typed.size()) == 0;
+}
+
+} // namespace koyo

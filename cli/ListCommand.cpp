@@ -3,6 +3,7 @@
 #include "calendar/Calendar.h"
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
+#include "cli/PasswordInput.h"
 #include "features/EntryQueries.h"
 #include "framework/FieldTransfer.h"
 #include "text/Cp932.h"
@@ -11,15 +12,16 @@
 
 namespace koyo::cli {
 
-int ListCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int ListCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(args, {}, parsed, {"written"}) || parsed.positional.size() != 2)
+    if (!SplitArgs(args, {"password-file"}, parsed, {"written"}) || parsed.positional.size() != 2)
         return UsageError(err);
     const std::optional<unsigned> year = ParseUnsignedField(parsed.positional[1]);
     if (!year || !CheckIntRange(*year, kFirstYear, kLastYear))
         return kExitFailure;
-    auto store = OpenDiary(parsed.positional[0], true, err);
+    PasswordInput passwords(in, false, parsed.Option("password-file"), err);
+    auto store = OpenDiary(parsed.positional[0], true, err, passwords);
     if (!store)
         return kExitFailure;
     const YearDaysList written = ListWrittenYears(*store);

@@ -3,6 +3,7 @@
 #include "calendar/Calendar.h"
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
+#include "cli/PasswordInput.h"
 #include "features/EntryQueries.h"
 #include "features/SearchKeyCheck.h"
 #include "file/FileError.h"
@@ -45,10 +46,10 @@ bool WriteHit(CDiaryFile& store, std::uint16_t year, DaySlot slot, const YearDay
 
 } // namespace
 
-int SearchCommand(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int SearchCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(args, {"from", "to"}, parsed, {"fold"}) || parsed.positional.size() != 2)
+    if (!SplitArgs(args, {"from", "to", "password-file"}, parsed, {"fold"}) || parsed.positional.size() != 2)
         return UsageError(err);
     const std::optional<std::string> word = DiaryTextFromUtf8(parsed.positional[1]);
     if (!word) {
@@ -62,7 +63,8 @@ int SearchCommand(const std::vector<std::string>& args, std::istream&, std::ostr
     if (CheckSearchKey(*word, from || to, from ? *from : std::to_string(kFirstYear),
                        to ? *to : std::to_string(kLastYear), query) != SearchKeyFailure::None)
         return kExitFailure;
-    auto store = OpenDiary(parsed.positional[0], true, err);
+    PasswordInput passwords(in, false, parsed.Option("password-file"), err);
+    auto store = OpenDiary(parsed.positional[0], true, err, passwords);
     if (!store)
         return kExitFailure;
     int count = 0;

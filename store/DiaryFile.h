@@ -4,6 +4,7 @@
 #include "store/BlockOwners.h"
 #include "store/BlockReadAhead.h"
 #include "store/DiaryEntry.h"
+#include "store/DataKey.h"
 #include "store/DiaryHeader.h"
 #include "file/File.h"
 #include "store/YearList.h"
@@ -15,6 +16,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace koyo {
 
@@ -120,6 +123,24 @@ public:
     // Whether text is the diary's password (the time of one hash).
     bool CheckPassword(std::string_view text) const;
 
+    // --- encryption ------------------------------------------------------
+    // An encrypted diary keeps every text sealed under a random data key,
+    // which the password field holds wrapped under the password. Its texts
+    // can be read and written only after Unlock.
+    bool IsEncrypted() const { return header.formatVersion == kEncryptedFormatVersion; }
+    bool IsLocked() const { return IsEncrypted() && !m_key; }
+    // Takes the data key with the password; false when it is not the one.
+    bool Unlock(std::string_view password);
+    // Seals every text under a new key wrapped under the password; the
+    // password protects the diary from then on.
+    bool Encrypt(std::string_view password);
+    // Wraps the same key under a new password; the texts stay as they are.
+    bool ChangeEncryptionPassword(std::string_view password);
+    // Opens every text and keeps it plain; the password goes with the key.
+    bool Decrypt();
+    // The longest text a day takes: sealing needs room of its own.
+    std::size_t MaxTextLength() const;
+
     // --- entries ---------------------------------------------------------
     // A new record of the day, or nullptr when reading failed (reported).
     std::unique_ptr<CDiaryEntry> GetEntry(std::uint16_t year, std::uint8_t month,
@@ -178,6 +199,15 @@ public:
 
 private:
     File& Source() { return readOnly ? file : workFile; }
+    using DayTexts = std::vector<std::pair<std::unique_ptr<CDiaryEntry>, std::string>>;
+    // Every text of the diary in its days' order, as it reads now.
+    bool ReadAllTexts(DayTexts& texts);
+    bool WriteAllTexts(DayTexts& texts);
+    bool WipeFreeBlocks();
+    std::optional<DataKey> m_key;
+    // Encryption was turned on since the last save: the file and its previous
+    // version still hold the texts in the clear.
+    bool m_clearCopyBehind = false;
     // The number after the last block: nextBlock, or for a read-only store
     // what the file's length holds.
     std::uint16_t BlockLimit() const { return readOnly ? m_fileBlocks : nextBlock; }

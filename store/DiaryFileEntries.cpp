@@ -6,11 +6,14 @@
 #include "file/FileError.h"
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
+#include "store/TextSeal.h"
 #include "store/ByteOrder.h"
 #include "text/Cp932.h"
 #include "store/TextScramble.h"
 
 #include <algorithm>
+
+#include <sodium.h>
 
 namespace koyo {
 namespace {
@@ -66,17 +69,25 @@ bool IsDay(BlockOwners::Owner owner) {
            owner != BlockOwners::kShared;
 }
 
+std::uint16_t DayYear(BlockOwners::Owner owner) {
+    return static_cast<std::uint16_t>((owner - 1) / (kLastSlot + 1u));
+}
+
+DaySlot DaySlotOf(BlockOwners::Owner owner) {
+    return static_cast<DaySlot>((owner - 1) % (kLastSlot + 1u));
+}
+
 std::uint8_t Mark(std::uint8_t stored) { return stored <= kMarkCount ? stored : 0; }
 
 // The longest start of the text that fits the limit without splitting a
 // double-byte character.
-std::size_t StoredLength(std::string_view text) {
-    if (text.size() <= kMaxTextLength)
+std::size_t StoredLength(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit)
         return text.size();
     std::size_t i = 0;
-    while (i < kMaxTextLength) {
+    while (i < limit) {
         std::size_t step = IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-        if (i + step > kMaxTextLength)
+        if (i + step > limit)
             break;
         i += step;
     }
@@ -246,7 +257,21 @@ std::optional<std::string> CDiaryFile::LoadEntryText(std::uint16_t headBlock, bo
         return std::nullopt;
     if (complete)
         *complete = *complete && whole;
-    return text;
+    if (!IsEncrypted())
+        return text;
+    // A sealed text that does not open is damaged (or moved from another
+    // day): it is reported, never shown as noise, and takes no edits.
+    const BlockOwners::Owner owner = m_owners.Of(headBlock);
+    std::optional<std::string> opened;
+    if (m_key && IsDay(owner))
+        opened = OpenText(*m_key, text, DayYear(owner), DaySlotOf(owner));
+    sodium_memzero(text.data(), text.size());
+    if (!opened) {
+        ShowMessage(ids::BrokenFile, Source().Path());
+        if (complete)
+            *complete = false;
+    }
+    return opened;
 }
 
 bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
@@ -322,7 +347,12 @@ bool CDiaryFile::WriteEntryText(CDiaryEntry& entry, std::string_view text) {
 bool CDiaryFile::StoreEntryText(CDiaryEntry& entry, std::string_view text) {
     if (readOnly || m_damagedYears.count(entry.year))
         return false;
-    std::string scrambled(text.substr(0, StoredLength(text)));
+    std::string scrambled(text.substr(0, StoredLength(text, MaxTextLength())));
+    if (IsEncrypted() && !scrambled.empty()) {
+        if (!m_key)
+            return false;
+        scrambled = SealText(*m_key, scrambled, entry.year, entry.slot);
+    }
     ScrambleText(reinterpret_cast<std::uint8_t*>(scrambled.data()), scrambled.size());
     BlockImage head{};
     if (entry.headBlock != 0) {
@@ -368,6 +398,8 @@ bool CDiaryFile::WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::strin
     const std::size_t inHead = std::min(length, kHeadTextSize);
     le::PutU16(head.data() + kHeadCount, static_cast<std::uint16_t>(inHead));
     std::copy_n(text.data(), inHead, head.data() + kHeadText);
+    // Nothing of a longer text before stays behind the new one.
+    std::fill(head.data() + kHeadText + inHead, head.data() + kHeadText + kHeadTextSize, 0);
     std::size_t count = 0;
     std::size_t position = inHead;
     while (position < length && count < kMaxMoreBlocks) {

@@ -43,7 +43,9 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
     header.saved = Now().ToOleDate();
     if (!readOnly && !WriteHeader(false))
         return false;
-    const bool keepOld = samePath && keepPrevious && saveCount == 0 &&
+    // The file as it was before encryption holds its texts in the clear: it
+    // is not kept as the previous version, and an older one goes.
+    const bool keepOld = samePath && keepPrevious && saveCount == 0 && !m_clearCopyBehind &&
                          PreviousVersionPath(target) != target;
     File placed;
     if (!PutCopyInPlaceOf(target, samePath, keepOld, placed))
@@ -52,6 +54,9 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
     path = target;
     RecordWorkCopy(workPath, path);
     untitled = false;
+    if (m_clearCopyBehind && samePath)
+        RemoveFileQuietly(PreviousVersionPath(target));
+    m_clearCopyBehind = false;
     // The save has succeeded whatever becomes of the backup.
     if (samePath && kind == KIND_DIARY && ConfirmBackup(force))
         CopyToBackup();

@@ -12,6 +12,9 @@ inline constexpr std::uint16_t KIND_DIARY = 0x80F1;
 inline constexpr std::uint16_t KIND_ANNIV = 0x80F2;
 inline constexpr std::uint32_t kMagic = 0x44595200;
 inline constexpr std::uint16_t kFormatVersion = 0x0300;
+// The version of a diary whose texts are encrypted: programs that know only
+// kFormatVersion do not take it for one they can read.
+inline constexpr std::uint16_t kEncryptedFormatVersion = 0x0380;
 inline constexpr std::uint16_t TAG_FREE = 0x80F0;
 inline constexpr std::uint16_t TAG_YEAR = 0x80F3;
 inline constexpr std::uint16_t TAG_ENTRY = 0x80F4;

@@ -56,6 +56,8 @@ bool SodiumReady() { return sodium_init() >= 0; }
 
 } // namespace
 
+PasswordHashLimits CurrentPasswordHashLimits() { return g_limits; }
+
 PasswordHashLimits SetPasswordHashLimits(PasswordHashLimits limits) {
     PasswordHashLimits previous = g_limits;
     g_limits = limits;

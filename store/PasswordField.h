@@ -23,6 +23,7 @@ inline constexpr PasswordHashLimits kPasswordHashLimits{2, std::size_t{256} << 2
 
 // The limits new hashes are made with; returns the previous ones.
 PasswordHashLimits SetPasswordHashLimits(PasswordHashLimits limits);
+PasswordHashLimits CurrentPasswordHashLimits();
 
 // What a diary keeps of its password: the header's 128-byte `password` field.
 // It holds a salted Argon2id hash in libsodium's string form

@@ -130,8 +130,10 @@ void CDayView::OnUpdate(unsigned hint) {
         m_edit->SetWindowText({});
         return;
     }
-    if (m_nIndex == 0)
+    if (m_nIndex == 0) {
         m_edit->SetWritable(rec->writable);
+        m_edit->SetLimitText(m_pDoc->MaxTextLength());
+    }
     ShowRecord(*rec);
     // A text that could not be read whole is shown but takes no typing:
     // storing the edit would replace the stored text with what was read.

@@ -346,11 +346,11 @@ bool CKoyoApp::AskOpenPassword(const std::string& fileTitle, const PasswordCheck
 }
 
 std::optional<PasswordChoice> CKoyoApp::AskPasswordSettings(const std::string& fileTitle,
-                                                            bool protectedNow) {
-    PasswordDlg dialog(fileTitle, protectedNow, m_frame.get());
+                                                            bool protectedNow, bool encryptedNow) {
+    PasswordDlg dialog(fileTitle, protectedNow, encryptedNow, m_frame.get());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    PasswordChoice choice{dialog.UsePassword(), {}};
+    PasswordChoice choice{dialog.UsePassword(), {}, dialog.Encrypt()};
     choice.newPassword.swap(dialog.NewPassword());
     return choice;
 }

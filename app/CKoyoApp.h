@@ -90,7 +90,8 @@ public:
     void ShowAnniversaryWindow(const DiaryDate& date) override;
     bool AskOpenPassword(const std::string& fileTitle, const PasswordCheck& check) override;
     std::optional<PasswordChoice> AskPasswordSettings(const std::string& fileTitle,
-                                                      bool protectedNow) override;
+                                                      bool protectedNow,
+                                                      bool encryptedNow) override;
     bool SaveThroughFramework() override;
     void PostClose() override;
     bool IsDefaultNameInRecentFiles() const override;

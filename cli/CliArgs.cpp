@@ -134,7 +134,7 @@ void PrintUsage(std::ostream& out) {
            "  koyo-cli backup FILE FOLDER [--keep N]\n"
            "  koyo-cli search FILE WORD [--from YEAR] [--to YEAR] [--fold]\n"
            "  koyo-cli list FILE YEAR [--written]\n"
-           "  koyo-cli password FILE [--remove]\n"
+           "  koyo-cli password FILE [--remove | --no-encrypt]\n"
            "  koyo-cli import OLD.TXT   (an old text diary or anniversary text)\n"
            "  koyo-cli --version\n"
            "dates 1900-01-01 to 3000-12-31; marks 0 (none) to 12; texts in UTF-8\n"

@@ -46,7 +46,8 @@ std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, st
             err << "koyo-cli: " << path << " is protected by a password and none was given\n";
             return nullptr;
         }
-        const bool matches = store->CheckPassword(*typed);
+        // An encrypted diary's texts open with the key the password unwraps.
+        const bool matches = store->Unlock(*typed);
         WipeSecret(*typed);
         if (matches)
             return store;

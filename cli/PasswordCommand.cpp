@@ -31,15 +31,32 @@ std::optional<std::string> AskNewPassword(PasswordInput& passwords, std::ostream
     return chosen;
 }
 
+// An encrypted diary gets its key wrapped anew (or is decrypted for the lock
+// alone); a plain one is encrypted, or locked with the password's hash.
+bool Protect(CDiaryFile& store, const std::string& password, bool encrypt) {
+    if (store.IsEncrypted())
+        return encrypt ? store.ChangeEncryptionPassword(password)
+                       : store.Decrypt() && store.SetPassword(1, password);
+    if (encrypt)
+        return store.Encrypt(password);
+    return store.SetPassword(1, password);
+}
+
+bool RemoveProtection(CDiaryFile& store) {
+    return store.IsEncrypted() ? store.Decrypt() : store.SetPassword(0, {});
+}
+
 } // namespace
 
 int PasswordCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                     std::ostream& err) {
     ParsedArgs parsed;
-    if (!SplitArgs(args, {"password-file"}, parsed, {"remove"}) || parsed.positional.size() != 1)
+    if (!SplitArgs(args, {"password-file"}, parsed, {"remove", "no-encrypt"}) ||
+        parsed.positional.size() != 1)
         return UsageError(err);
     const std::string& path = parsed.positional[0];
     const bool remove = parsed.Flag("remove");
+    const bool encrypt = !parsed.Flag("no-encrypt");
     PasswordInput passwords(in, false, parsed.Option("password-file"), err);
     auto store = OpenDiary(path, false, err, passwords);
     if (!store)
@@ -51,14 +68,17 @@ int PasswordCommand(const std::vector<std::string>& args, std::istream& in, std:
     std::optional<std::string> chosen;
     if (!remove && !(chosen = AskNewPassword(passwords, err)))
         return kExitFailure;
-    const bool set = store->SetPassword(remove ? 0 : 1, chosen.value_or(std::string()));
+    const bool set = remove ? RemoveProtection(*store) : Protect(*store, *chosen, encrypt);
     if (chosen)
         WipeSecret(*chosen);
     // No previous version is kept: it would hold the diary as it was before
     // this command, without the new password.
     if (!set || !store->Save(path, false, false))
         return kExitFailure;
-    out << path << (remove ? ": the password was removed\n" : ": the password was set\n");
+    out << path
+        << (remove    ? ": the password was removed\n"
+            : encrypt ? ": the password was set and the texts are encrypted\n"
+                      : ": the password was set\n");
     return FinishOutput(out, err);
 }
 

@@ -88,6 +88,12 @@ int WriteCommand(const std::vector<std::string>& args, std::istream& in, std::os
     auto store = OpenDiary(path, false, err, passwords);
     if (!store)
         return kExitFailure;
+    if (text->size() > store->MaxTextLength()) {
+        // Sealing an encrypted diary's text takes room of its own.
+        err << "koyo-cli: the text takes " << text->size() << " bytes in the diary, a day of this "
+            << "encrypted diary holds " << store->MaxTextLength() << "; nothing was written\n";
+        return kExitFailure;
+    }
     auto entry = store->GetEntry(date->year, date->month, date->day);
     if (!entry || !WriteDay(*store, *entry, marks, *text))
         return kExitFailure; // the working copy goes with the store; the diary is untouched

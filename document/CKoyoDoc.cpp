@@ -67,6 +67,9 @@ bool CKoyoDoc::OnOpenDocument(const std::string& path) {
         DeleteContents(); // reported by the store
         return false;
     }
+    if (m_openedKey)
+        store->AdoptKey(std::move(*m_openedKey));
+    m_openedKey.reset();
     GoToday();
     SetModifiedFlag(false);
     OfferRecovery(path);
@@ -228,7 +231,10 @@ bool CKoyoDoc::CheckBeforeOpen(const std::string& path) {
         return false;
     }
     COptionData& options = m_host.Options();
-    if (probed->hasPassword && options.m_bViewStyle1 != 0)
+    // An encrypted diary cannot be read without its password, so its question
+    // is never skipped.
+    const bool encrypted = probed->version == kEncryptedFormatVersion;
+    if (probed->hasPassword && (options.m_bViewStyle1 != 0 || encrypted))
         return AskOpenPassword(path, *probed);
     // The setting that skips the question once is used up by every open.
     if (options.m_bViewStyle1 == 0) {
@@ -397,23 +403,49 @@ bool CKoyoDoc::AskOpenPassword(const std::string& path, FileProbe& probed) {
         return false;
     }
     const std::string title = FileTitle(path);
-    return m_host.AskOpenPassword(title.empty() ? path : title, check);
+    if (!m_host.AskOpenPassword(title.empty() ? path : title, check))
+        return false;
+    m_openedKey = check.TakeKey();
+    return true;
 }
 
 void CKoyoDoc::OnPassword() {
     const bool protectedNow = store->HasPassword();
-    std::optional<PasswordChoice> choice = m_host.AskPasswordSettings(GetTitle(), protectedNow);
+    const bool encryptedNow = store->IsEncrypted();
+    std::optional<PasswordChoice> choice =
+        m_host.AskPasswordSettings(GetTitle(), protectedNow, encryptedNow);
     if (!choice)
         return;
-    const bool changed = choice->usePassword != protectedNow || !choice->newPassword.empty();
-    const bool set =
-        changed && store->SetPassword(choice->usePassword ? 1 : 0, choice->newPassword);
+    const bool changed = choice->usePassword != protectedNow || !choice->newPassword.empty() ||
+                         (choice->usePassword && choice->encrypt != encryptedNow);
+    const bool set = changed && ApplyPasswordChoice(*choice);
     WipeSecret(choice->newPassword);
     if (!changed)
         return; // the modified flag stays as it was
     if (!set)
         ShowMessage(ids::PasswordNotSet);
     SetModifiedFlag(true);
+}
+
+// Puts the chosen protection in place: the password's hash alone (the lock),
+// or the texts sealed under a key the password wraps.
+bool CKoyoDoc::ApplyPasswordChoice(const PasswordChoice& choice) {
+    const std::string& password = choice.newPassword;
+    if (!choice.usePassword)
+        return store->IsEncrypted() ? store->Decrypt() : store->SetPassword(0, {});
+    if (store->IsEncrypted()) {
+        if (!choice.encrypt) // back to the lock alone, which needs the password's hash
+            return !password.empty() && store->Decrypt() && store->SetPassword(1, password);
+        return password.empty() || store->ChangeEncryptionPassword(password);
+    }
+    if (!choice.encrypt)
+        return store->SetPassword(1, password);
+    // Encryption takes the password typed now; a hash alone cannot wrap a key.
+    return !password.empty() && store->Encrypt(password);
+}
+
+std::size_t CKoyoDoc::MaxTextLength() const {
+    return store ? store->MaxTextLength() : kMaxTextLength;
 }
 
 void CKoyoDoc::OnSaveAndQuit() {

@@ -16,6 +16,7 @@
 namespace koyo {
 
 class DocumentHost;
+struct PasswordChoice;
 
 // The open diary and the date it shows: the entries of that month and day in
 // the current year and the two years before. Moves the date by day, by year,
@@ -40,6 +41,9 @@ public:
     // --- commands ----------------------------------------------------------
     bool OnCommand(unsigned id) override;
     bool OnUpdateCommand(unsigned id, CommandState& state) override;
+
+    // The longest text the current year's day takes (less in an encrypted diary).
+    std::size_t MaxTextLength() const;
 
     // --- operations --------------------------------------------------------
     // Makes today the current date and loads its entries.
@@ -96,6 +100,7 @@ private:
     // Asks for the password of a protected file; true when it was given.
     bool AskOpenPassword(const std::string& path, FileProbe& probed);
     void OnPassword();
+    bool ApplyPasswordChoice(const PasswordChoice& choice);
     void OnJump();
     void OnEntryList(bool search);
     void OnSaveAndQuit();
@@ -109,6 +114,8 @@ private:
     DocumentHost& m_host;
     // The text of the shown day that the full diary could hold only in part.
     std::optional<std::string> m_cutText;
+    // The key the password opened while the diary was being asked for.
+    std::optional<DataKey> m_openedKey;
 };
 
 } // namespace koyo

@@ -16,6 +16,7 @@ class PasswordCheck;
 struct PasswordChoice {
     bool usePassword = false;
     std::string newPassword;
+    bool encrypt = false; // the texts sealed under the password, not only the lock
 };
 class TextWindow;
 
@@ -59,7 +60,8 @@ public:
     }
     // The password settings window for the open diary; nullopt when cancelled.
     virtual std::optional<PasswordChoice> AskPasswordSettings(const std::string& /*fileTitle*/,
-                                                              bool /*protectedNow*/) {
+                                                              bool /*protectedNow*/,
+                                                              bool /*encryptedNow*/) {
         return std::nullopt;
     }
 

@@ -1,5 +1,7 @@
 #include "store/DiaryFile.h"
 
+#include "store/KeyEnvelope.h"
+
 #include "calendar/Clock.h"
 #include "file/FileError.h"
 #include "framework/Messages.h"
@@ -184,6 +186,9 @@ std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
         FileProbe probed{first, h.formatVersion, h.passwordSet != 0, {}};
         if (probed.hasPassword) {
             auto end = std::find(h.password.begin(), h.password.end(), 0);
+            // A key envelope is binary and keeps its zeros; a hash ends at its NUL.
+            if (KeyEnvelope::IsEnvelope(h.password))
+                end = h.password.end();
             probed.password.assign(h.password.begin(), end);
         }
         return probed;

@@ -130,7 +130,10 @@ public:
     bool IsEncrypted() const { return header.formatVersion == kEncryptedFormatVersion; }
     bool IsLocked() const { return IsEncrypted() && !m_key; }
     // Takes the data key with the password; false when it is not the one.
+    // For a diary that is not encrypted, whether it is its password.
     bool Unlock(std::string_view password);
+    // Takes the data key that the password opened before the diary was opened.
+    void AdoptKey(DataKey key) { m_key = std::move(key); }
     // Seals every text under a new key wrapped under the password; the
     // password protects the diary from then on.
     bool Encrypt(std::string_view password);

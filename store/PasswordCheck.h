@@ -1,8 +1,10 @@
 #pragma once
 
+#include "store/DataKey.h"
 #include "store/PasswordField.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +24,16 @@ public:
     // False when the file's field holds no password that can be checked
     // (damaged): no typed text can match.
     bool IsReadable() const;
+    // For an encrypted diary a match is a password that opens its key,
+    // which TakeKey then hands over.
     bool Matches(std::string_view typed) const;
+    std::optional<DataKey> TakeKey() const;
 
 private:
     bool m_oldText;
+    bool m_envelope = false;
     PasswordField m_field;
+    mutable std::optional<DataKey> m_key;
     std::string m_clear; // the old text diary's password
 };
 

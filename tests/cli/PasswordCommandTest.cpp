@@ -3,6 +3,7 @@
 // import of the old text formats.
 
 #include "cli/CliArgs.h"
+#include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
 #include "cli/PasswordCommand.h"
@@ -148,6 +149,35 @@ TEST_F(PasswordCommandTest, ImportConvertsOldTextsInPlace) {
     std::filesystem::remove(anniv + ".OLD");
     EXPECT_EQ(Run(ImportCommand, {anniv}), kExitOk);
     EXPECT_NE(lastOut.find("anniversary"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PasswordCommandTest, APasswordEncryptsUnlessToldNotToAndRemovingItDecrypts) {
+    ASSERT_EQ(Run(WriteCommand, {diary, "2026-04-01"}, "secret day\n"), kExitOk);
+    ASSERT_EQ(Run(PasswordCommand, {diary}, "abcd\nabcd\n"), kExitOk);
+    auto encrypted = [&] {
+        CDiaryFile store(KIND_DIARY);
+        EXPECT_TRUE(store.Open(diary, true));
+        return store.IsEncrypted();
+    };
+    EXPECT_TRUE(encrypted());
+    EXPECT_NE(lastOut.find("encrypted"), std::string::npos);
+    EXPECT_EQ(Run(ExportCommand, {diary, "--format", "text"}, "abcd\n"), kExitOk);
+    EXPECT_NE(lastOut.find("secret day"), std::string::npos);
+
+    ASSERT_EQ(Run(PasswordCommand, {diary, "--no-encrypt"}, "abcd\nefgh\nefgh\n"), kExitOk);
+    EXPECT_FALSE(encrypted());
+    EXPECT_TRUE(Protected());
+    ASSERT_EQ(Run(PasswordCommand, {diary}, "efgh\nijkl\nijkl\n"), kExitOk);
+    EXPECT_TRUE(encrypted());
+    ASSERT_EQ(Run(PasswordCommand, {diary, "--remove"}, "ijkl\n"), kExitOk);
+    EXPECT_FALSE(encrypted());
+    EXPECT_FALSE(Protected());
+    EXPECT_EQ(Run(ShowCommand, {diary, "2026-04-01"}), kExitOk);
+    EXPECT_NE(lastOut.find("secret day"), std::string::npos);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "file/FileError.h"
 #include "store/DiaryStrings.h"
 #include "store/WorkCopies.h"
+#include "store/TextSeal.h"
 #include "framework/TextWindow.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
@@ -92,9 +93,10 @@ public:
         return false;
     }
     std::optional<PasswordChoice> AskPasswordSettings(const std::string& fileTitle,
-                                                      bool protectedNow) override {
+                                                      bool protectedNow, bool encryptedNow) override {
         passwordTitles.push_back(fileTitle);
         settingsShownProtected.push_back(protectedNow);
+        settingsShownEncrypted.push_back(encryptedNow);
         return passwordChoice;
     }
     COptionData& Options() override { return options; }
@@ -124,6 +126,7 @@ public:
     std::vector<std::string> passwordTitles;
     std::vector<bool> settingsShownProtected;
     std::optional<PasswordChoice> passwordChoice;
+    std::vector<bool> settingsShownEncrypted;
 };
 
 const DiaryDate kToday{2026, 12, 20};
@@ -757,6 +760,32 @@ TEST_F(DocumentPasswordTest, OpeningAsksForThePasswordThreeTimes) {
     EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::WrongPassword});
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
     EXPECT_TRUE(doc.store->HasPassword());
+}
+
+TEST_F(DocumentPasswordTest, AnEncryptedDiaryAlwaysAsksAndShowsItsTextsOnlyWithThePassword) {
+    host.options.m_bViewStyle1 = 1;
+    host.passwordChoice = PasswordChoice{true, "abcd", true};
+    ASSERT_TRUE(doc.OnCommand(cmd::Password));
+    const std::string path = MakeDiary();
+    EXPECT_EQ(test::ReadAll(path).find("long ago"), std::string::npos);
+    host.options.m_bViewStyle1 = 0; // the skip setting cannot pass a key that is needed
+    host.typedPasswords = {"wrong", "abcd"};
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(host.passwordTitles.size(), 2u); // the settings window, then the question
+    EXPECT_TRUE(doc.store->IsEncrypted());
+    EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
+    EXPECT_EQ(doc.MaxTextLength(), kMaxTextLength - kSealOverhead);
+
+    host.passwordChoice = PasswordChoice{true, "", false}; // back to the lock alone: no password typed
+    ASSERT_TRUE(doc.OnCommand(cmd::Password));
+    EXPECT_TRUE(doc.store->IsEncrypted());
+    host.passwordChoice = PasswordChoice{false, ""}; // off: the texts are plain again
+    ASSERT_TRUE(doc.OnCommand(cmd::Password));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_FALSE(doc.store->IsEncrypted());
+    ASSERT_TRUE(doc.OnNewDocument());
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
 }
 
 TEST_F(DocumentPasswordTest, CancellingTheQuestionOpensNothing) {

@@ -73,7 +73,7 @@ TEST_F(PasswordDlgTest, ANewPasswordIsTypedTwice) {
 }
 
 TEST_F(PasswordDlgTest, SettingsWindowSaysWhatThePasswordDoesAndEnablesTheChange) {
-    PasswordDlg dialog("d.DYR", true);
+    PasswordDlg dialog("d.DYR", true, false);
     dialog.show();
     auto* use = dialog.findChild<QCheckBox*>("usePassword");
     auto* change = dialog.findChild<QPushButton*>("change");
@@ -86,6 +86,23 @@ TEST_F(PasswordDlgTest, SettingsWindowSaysWhatThePasswordDoesAndEnablesTheChange
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.UsePassword());
     EXPECT_TRUE(dialog.NewPassword().empty());
+}
+
+TEST_F(PasswordDlgTest, ANewPasswordEncryptsByDefaultAndAProtectedDiaryShowsWhatItHas) {
+    PasswordDlg fresh("d.DYR", false, false);
+    auto* encrypt = fresh.findChild<QCheckBox*>("encrypt");
+    ASSERT_TRUE(encrypt);
+    EXPECT_TRUE(encrypt->isChecked());
+    EXPECT_FALSE(encrypt->isEnabled()); // until the password is turned on
+    fresh.findChild<QCheckBox*>("usePassword")->setChecked(true);
+    EXPECT_TRUE(encrypt->isEnabled());
+    EXPECT_TRUE(fresh.Encrypt());
+
+    PasswordDlg locked("d.DYR", true, false);
+    EXPECT_FALSE(locked.Encrypt());
+    PasswordDlg sealed("d.DYR", true, true);
+    EXPECT_TRUE(sealed.Encrypt());
+    EXPECT_TRUE(sealed.findChild<QLabel*>("about")->text().contains(QStringLiteral("暗号化")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "calendar/DateTime.h"
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"
+#include "store/KeyEnvelope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,28 @@ const SharedDiary& Diary() {
     return diary;
 }
 
+// The same diary with its texts sealed under a password (derived with the
+// smallest limits here; the derivation is measured on its own).
+class SharedEncryptedDiary {
+public:
+    SharedEncryptedDiary() : path(BenchPath("sealed.dyr")) {
+        const koyo::PasswordHashLimits previous = koyo::SetPasswordHashLimits(kFastLimits);
+        koyo::CDiaryFile store(koyo::KIND_DIARY);
+        ok = WriteDiary(path) && store.Open(path, false) && store.Encrypt("pw") &&
+             store.Save(path, false, false);
+        koyo::SetPasswordHashLimits(previous);
+    }
+    ~SharedEncryptedDiary() { RemoveDiary(path); }
+    static constexpr koyo::PasswordHashLimits kFastLimits{1, 8192};
+    std::string path;
+    bool ok = false;
+};
+
+const SharedEncryptedDiary& EncryptedDiary() {
+    static const SharedEncryptedDiary diary;
+    return diary;
+}
+
 void WriteThirtyYearsAndSave(benchmark::State& state) {
     const std::string path = BenchPath("write.dyr");
     for (auto _ : state) {
@@ -117,10 +140,10 @@ void OpenAndForceSave(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(diary.path));
 }
 
-void ReadEveryEntry(benchmark::State& state) {
-    const SharedDiary& diary = Diary();
+template <class Shared>
+void ReadEveryEntryOf(benchmark::State& state, const Shared& diary) {
     koyo::CDiaryFile store(koyo::KIND_DIARY);
-    if (!diary.ok || !store.Open(diary.path, false)) {
+    if (!diary.ok || !store.Open(diary.path, false) || (store.IsEncrypted() && !store.Unlock("pw"))) {
         state.SkipWithError("opening the diary failed");
         return;
     }
@@ -136,8 +159,43 @@ void ReadEveryEntry(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kDays);
 }
 
+void ReadEveryEntry(benchmark::State& state) { ReadEveryEntryOf(state, Diary()); }
+void ReadEveryEncryptedEntry(benchmark::State& state) { ReadEveryEntryOf(state, EncryptedDiary()); }
+
+void OpenEncrypted(benchmark::State& state) {
+    const SharedEncryptedDiary& diary = EncryptedDiary();
+    for (auto _ : state) {
+        koyo::CDiaryFile store(koyo::KIND_DIARY);
+        if (!diary.ok || !store.Open(diary.path, false))
+            state.SkipWithError("opening the diary failed");
+    }
+}
+
+void OpenPlain(benchmark::State& state) {
+    const SharedDiary& diary = Diary();
+    for (auto _ : state) {
+        koyo::CDiaryFile store(koyo::KIND_DIARY);
+        if (!diary.ok || !store.Open(diary.path, false))
+            state.SkipWithError("opening the diary failed");
+    }
+}
+
+// What a password costs when a diary opens: one Argon2id derivation with the
+// program's limits.
+void UnwrapKeyWithProgramLimits(benchmark::State& state) {
+    const koyo::DataKey key = koyo::DataKey::Random();
+    const auto field = koyo::KeyEnvelope::Wrap(key, "pw", koyo::kPasswordHashLimits);
+    for (auto _ : state)
+        if (!field || !koyo::KeyEnvelope::Unwrap(*field, "pw"))
+            state.SkipWithError("the key did not open");
+}
+
 } // namespace
 
 BENCHMARK(WriteThirtyYearsAndSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenAndForceSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadEveryEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadEveryEncryptedEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenEncrypted)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnwrapKeyWithProgramLimits)->Unit(benchmark::kMillisecond);

@@ -207,6 +207,7 @@ private:
     bool ReadAllTexts(DayTexts& texts);
     bool WriteAllTexts(DayTexts& texts);
     bool WipeFreeBlocks();
+    bool OpenSealedText(std::uint16_t headBlock, std::string& text, bool* complete);
     std::optional<DataKey> m_key;
     // Encryption was turned on since the last save: the file and its previous
     // version still hold the texts in the clear.

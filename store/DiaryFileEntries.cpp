@@ -253,25 +253,31 @@ std::optional<std::string> CDiaryFile::LoadEntryText(std::uint16_t headBlock, bo
         *complete = false;
     std::string text;
     bool whole = true;
-    if (!ReadText(headBlock, head, text, &whole))
-        return std::nullopt;
+    const bool read = ReadText(headBlock, head, text, &whole);
     if (complete)
         *complete = *complete && whole;
-    if (!IsEncrypted())
-        return text;
-    // A sealed text that does not open is damaged (or moved from another
-    // day): it is reported, never shown as noise, and takes no edits.
+    if (!read)
+        return std::nullopt;
+    return text;
+}
+
+// A sealed text that does not open is damaged (or moved from another day):
+// it is reported, never shown as noise, and its day takes no edits.
+bool CDiaryFile::OpenSealedText(std::uint16_t headBlock, std::string& text, bool* complete) {
     const BlockOwners::Owner owner = m_owners.Of(headBlock);
     std::optional<std::string> opened;
     if (m_key && IsDay(owner))
         opened = OpenText(*m_key, text, DayYear(owner), DaySlotOf(owner));
     sodium_memzero(text.data(), text.size());
+    text.clear();
     if (!opened) {
         ShowMessage(ids::BrokenFile, Source().Path());
         if (complete)
             *complete = false;
+        return false;
     }
-    return opened;
+    text.swap(*opened);
+    return true;
 }
 
 bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
@@ -313,7 +319,7 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
     if (complete)
         *complete = text.size() == total;
     ScrambleText(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
-    return true;
+    return !IsEncrypted() || OpenSealedText(headBlock, text, complete);
 }
 
 std::size_t CDiaryFile::TextLength(const BlockImage& head) {

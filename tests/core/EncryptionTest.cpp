@@ -1,6 +1,7 @@
 // The key envelope and the sealed texts of an encrypted diary: round trips,
 // and that any change of a sealed byte, the day or the key is caught.
 
+#include "features/EntryQueries.h"
 #include "store/DiaryFile.h"
 #include "store/KeyEnvelope.h"
 #include "store/TextScramble.h"
@@ -164,6 +165,17 @@ TEST_F(EncryptedStoreTest, NoTextInTheClearInTheDiaryItsWorkingCopyOrItsPrevious
     EXPECT_EQ(Read(store, 2026, 12, 23), kSecret + " in the working copy");
     EXPECT_EQ(Read(store, 2025, 1, 1), std::string(3000, 'y'));
     EXPECT_EQ(store.MaxTextLength(), kMaxTextLength - kSealOverhead);
+}
+
+TEST_F(EncryptedStoreTest, SearchFindsTheWordsOfAnUnlockedDiary) {
+    EncryptOnDisk();
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, true));
+    ASSERT_TRUE(store.Unlock("pw"));
+    int hits = 0;
+    const YearDaysList found = SearchEntries(store, SearchQuery{"twentieth"}, hits);
+    EXPECT_EQ(hits, 2); // the 20th and the 22nd
+    EXPECT_TRUE(sink.ids.empty());
 }
 
 TEST_F(EncryptedStoreTest, AWrongPasswordOpensNothingAndWritesNothing) {

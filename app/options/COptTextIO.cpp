@@ -6,6 +6,7 @@
 #include "qtframework/DialogParts.h"
 #include "qtframework/QtText.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -45,12 +46,14 @@ COptTextIO::COptTextIO(COptSheet& sheet)
       m_japanese(new QRadioButton(QStringLiteral("日本語 (日、月 など)"))),
       m_standard(new QCheckBox(QStringLiteral("標準のフォントを使う(&D)"))),
       m_ime(new QCheckBox(QStringLiteral("起動時に日本語ＩＭＥをオンにする(&I)"))),
+      m_era(new QCheckBox(QStringLiteral("西暦の横に和暦（令和８年など）を表示する(&W)"))),
       m_name(MakeNamedEdit("fontName", 0)), m_size(MakeNamedEdit("fontSize", 3)),
       m_btnFont(new QPushButton(QStringLiteral("ﾌｫﾝﾄ変更(&F)..."))) {
     m_english->setObjectName(QStringLiteral("english"));
     m_japanese->setObjectName(QStringLiteral("japanese"));
     m_standard->setObjectName(QStringLiteral("standard"));
     m_ime->setObjectName(QStringLiteral("ime"));
+    m_era->setObjectName(QStringLiteral("era"));
     m_btnFont->setObjectName(QStringLiteral("chooseFont"));
     m_name->setReadOnly(true);
     m_size->setReadOnly(true);
@@ -59,6 +62,7 @@ COptTextIO::COptTextIO(COptSheet& sheet)
     auto* weekLayout = new QVBoxLayout(week);
     weekLayout->addWidget(m_english);
     weekLayout->addWidget(m_japanese);
+    weekLayout->addWidget(m_era);
 
     auto* font = new QGroupBox(QStringLiteral("フォントの指定"));
     auto* fontLayout = new QVBoxLayout(font);
@@ -88,8 +92,8 @@ COptTextIO::COptTextIO(COptSheet& sheet)
         StoreToCopy();
         UpdateButtons();
     });
-    for (QRadioButton* radio : {m_english, m_japanese})
-        connect(radio, &QRadioButton::clicked, this, [this] {
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_english, m_japanese, m_era})
+        connect(button, &QAbstractButton::clicked, this, [this] {
             Changed(OptionChange::WeekJapan);
             StoreToCopy();
         });
@@ -106,6 +110,7 @@ void COptTextIO::OnInitDialog() {
     m_standard->setChecked(data.m_bIsUseDefault != 0);
     (data.m_bIsWeekJapan ? m_japanese : m_english)->setChecked(true);
     m_ime->setChecked(data.m_bIsControllIME != 0);
+    m_era->setChecked(data.m_bIsShowEra != 0);
     ShowFont();
     UpdateButtons();
 }
@@ -127,6 +132,7 @@ void COptTextIO::StoreToCopy() {
     data.m_bIsUseDefault = m_standard->isChecked() ? 1 : 0;
     data.m_bIsWeekJapan = m_japanese->isChecked() ? 1 : 0;
     data.m_bIsControllIME = m_ime->isChecked() ? 1 : 0;
+    data.m_bIsShowEra = m_era->isChecked() ? 1 : 0;
 }
 
 // Only the face and the size are taken from the dialog.

@@ -15,8 +15,8 @@ class QRadioButton;
 namespace koyo {
 
 // The page "文字設定": the entry font (the standard font, or a face and size
-// chosen in the font dialog), the language of the weekday names and whether
-// the input method opens at start.
+// chosen in the font dialog), the language of the weekday names, the era year
+// beside the year and whether the input method opens at start.
 class COptTextIO : public OptPage {
     Q_OBJECT
 
@@ -42,6 +42,7 @@ private:
     QRadioButton* m_japanese;
     QCheckBox* m_standard;
     QCheckBox* m_ime;
+    QCheckBox* m_era;
     QLineEdit* m_name;
     QLineEdit* m_size;
     QPushButton* m_btnFont;

@@ -252,6 +252,9 @@ TEST_F(SheetTest, FontPageTakesFaceAndSizeOnly) {
     Child<QRadioButton>(page, "japanese")->click();
     EXPECT_EQ(data.m_bIsWeekJapan, 1);
     EXPECT_EQ(sheet->Changes(), OptionChange::Font | OptionChange::WeekJapan);
+    EXPECT_FALSE(Child<QCheckBox>(page, "era")->isChecked());
+    Child<QCheckBox>(page, "era")->click();
+    EXPECT_EQ(data.m_bIsShowEra, 1);
     COptTextIO::SetFontChooser({});
 }
 

@@ -43,7 +43,9 @@ public:
             return false;
         start = m_folded.origins[at];
         end = m_folded.origins[at + m_key.size()];
-        return true;
+        // A key that is not whole characters (a lead byte at its end) can end
+        // inside a folded character, which maps back to no bytes at all.
+        return end > start;
     }
 
 private:

@@ -106,9 +106,7 @@ void CDayView::ApplyWeekFont() {
 void CDayView::OnInitialUpdate() { OnUpdate(0); }
 
 const CDiaryEntry* CDayView::Record() const {
-    if (!m_pDoc || m_nIndex < 0 || m_nIndex >= static_cast<int>(m_pDoc->entries.size()))
-        return nullptr;
-    return m_pDoc->entries[m_nIndex].get();
+    return m_pDoc ? m_pDoc->Entry(static_cast<std::size_t>(m_nIndex)) : nullptr;
 }
 
 void CDayView::OnUpdate(unsigned hint) {

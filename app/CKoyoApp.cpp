@@ -261,7 +261,7 @@ bool CKoyoApp::OnUpdateCommand(unsigned id, CommandState& state) {
         return true;
     case cmd::FilePrint:
     case cmd::ExportPdf:
-        state.enabled = m_pDoc && m_pDoc->store && m_pDoc->store->isOpen;
+        state.enabled = m_pDoc && m_pDoc->Diary() && m_pDoc->Diary()->isOpen;
         return true;
     default:
         return m_sdi->OnUpdateCommand(id, state);
@@ -285,7 +285,7 @@ void CKoyoApp::OnPrint(bool toPdf) {
     const std::optional<PrintRequest> request = PrintRangeDlg::Ask(m_frame.get(), shown);
     if (!request)
         return;
-    const PrintJob job(*m_pDoc->store, *m_pOptions, *m_resources,
+    const PrintJob job(*m_pDoc->Diary(), *m_pOptions, *m_resources,
                        QString::fromStdString(m_pDoc->GetTitle()));
     const std::vector<PrintedDay> days = job.Days(*request, shown);
     if (days.empty()) {

@@ -142,6 +142,10 @@ void CKoyoDoc::LoadEntries() {
             entries[k]->writable = false;
 }
 
+const CDiaryEntry* CKoyoDoc::Entry(std::size_t k) const {
+    return k < entries.size() ? entries[k].get() : nullptr;
+}
+
 std::optional<EntryText> CKoyoDoc::TextOf(const CDiaryEntry* entry) const {
     if (!store)
         return std::nullopt;

@@ -55,8 +55,14 @@ public:
     // is full (reported once); the edit still holds it.
     bool CommitEdit();
     bool HasDiary() const { return store != nullptr; }
+    // The entry of year - k (k < kShownYears) for the current month and day;
+    // null when not loaded or unreadable. Only the document changes it.
+    const CDiaryEntry* Entry(std::size_t k) const;
     // The text a view shows for one of the entries; nullopt without a diary.
     std::optional<EntryText> TextOf(const CDiaryEntry* entry) const;
+    // The diary, for what reads the whole of it (printing); null when none.
+    CDiaryFile* Diary() { return store.get(); }
+    const CDiaryFile* Diary() const { return store.get(); }
     // Sets the current year's mark (0 none, 1..12). False when the day takes
     // no marks or the store failed (reported).
     bool SetWeather(std::uint8_t mark);
@@ -69,11 +75,16 @@ public:
     DiaryDate Date() const { return {year, month, day}; }
     DaySlot Slot() const { return slot; }
 
-    // entries[k] is the day in year - k; nullptr when not loaded or unreadable.
-    std::array<std::unique_ptr<CDiaryEntry>, 3> entries;
-    std::unique_ptr<CDiaryFile> store;
+    // The years a date is shown in: the current year and the two before.
+    static constexpr std::size_t kShownYears = 3;
 
 private:
+    // Tests reach in here for the states that only a failing disk brings about.
+    friend class DocumentTestAccess;
+
+    // entries[k] is the day in year - k; nullptr when not loaded or unreadable.
+    std::array<std::unique_ptr<CDiaryEntry>, kShownYears> entries;
+    std::unique_ptr<CDiaryFile> store;
     // Only the document moves the date, so slot stays the slot of month and
     // day and the entries belong to it.
     std::uint16_t year = 0;

@@ -54,8 +54,8 @@ public:
 
     void UpdateAllViews(unsigned hint) override {
         hints.push_back(hint);
-        if (doc && doc->store)
-            edit.text = doc->store->ShowEntryText(doc->entries[0].get()).text;
+        if (doc && doc->HasDiary())
+            edit.text = doc->TextOf(doc->Entry(0))->text;
         else
             edit.text.clear();
         editModified = false;
@@ -165,10 +165,10 @@ protected:
 
     // The text stored for a day, empty when none.
     std::string StoredText(DiaryDate date) {
-        auto entry = doc.store->GetEntry(date.year, date.month, date.day);
+        auto entry = doc.Diary()->GetEntry(date.year, date.month, date.day);
         if (!entry || entry->headBlock == 0)
             return {};
-        return doc.store->ReadEntryText(entry->headBlock).value_or(std::string());
+        return doc.Diary()->ReadEntryText(entry->headBlock).value_or(std::string());
     }
 
     // Saves the diary under a name in the test folder.
@@ -192,11 +192,11 @@ TEST_F(DocumentTest, NewDiaryShowsTodayWithThreeYears) {
     EXPECT_EQ(Shown(), kToday);
     EXPECT_EQ(doc.Slot(), GetDaySlot(12, 20));
     EXPECT_FALSE(doc.IsModified());
-    ASSERT_TRUE(doc.store);
-    for (std::size_t k = 0; k < doc.entries.size(); ++k) {
-        ASSERT_TRUE(doc.entries[k]);
-        EXPECT_EQ(doc.entries[k]->year, static_cast<std::uint16_t>(kToday.year - k));
-        EXPECT_EQ(doc.entries[k]->writable, k == 0);
+    ASSERT_TRUE(doc.Diary());
+    for (std::size_t k = 0; k < CKoyoDoc::kShownYears; ++k) {
+        ASSERT_TRUE(doc.Entry(k));
+        EXPECT_EQ(doc.Entry(k)->year, static_cast<std::uint16_t>(kToday.year - k));
+        EXPECT_EQ(doc.Entry(k)->writable, k == 0);
     }
     EXPECT_FALSE(Enabled(cmd::GoToday));
 }
@@ -298,9 +298,9 @@ TEST_F(DocumentTest, StepsWalkAllSlotsIncluding29FebruaryOfCommonYears) {
         SCOPED_TRACE(testing::PrintToString(c.from) + " -> " + testing::PrintToString(c.to));
         EXPECT_EQ(Shown(), c.to);
         EXPECT_EQ(doc.Slot(), GetDaySlot(c.to.month, c.to.day));
-        ASSERT_TRUE(doc.entries[0]);
-        EXPECT_EQ(doc.entries[0]->writable, c.writable);
-        EXPECT_EQ(doc.entries[0]->weekday == 0, !c.writable);
+        ASSERT_TRUE(doc.Entry(0));
+        EXPECT_EQ(doc.Entry(0)->writable, c.writable);
+        EXPECT_EQ(doc.Entry(0)->weekday == 0, !c.writable);
         EXPECT_EQ(host.hints, std::vector<unsigned>{0});
     }
 }
@@ -309,10 +309,10 @@ TEST_F(DocumentTest, PreviousDayFrom1MarchOfACommonYearPassesThe29th) {
     JumpTo({2025, 3, 1});
     doc.OnCommand(cmd::PrevDay);
     EXPECT_EQ(Shown(), (DiaryDate{2025, 2, 29}));
-    EXPECT_FALSE(doc.entries[0]->writable);
+    EXPECT_FALSE(doc.Entry(0)->writable);
     doc.OnCommand(cmd::PrevDay);
     EXPECT_EQ(Shown(), (DiaryDate{2025, 2, 28}));
-    EXPECT_TRUE(doc.entries[0]->writable);
+    EXPECT_TRUE(doc.Entry(0)->writable);
 }
 
 TEST_F(DocumentTest, PastYearsAreNeverWritable) {
@@ -322,12 +322,12 @@ TEST_F(DocumentTest, PastYearsAreNeverWritable) {
     doc.OnCommand(cmd::NextYear);
     doc.OnCommand(cmd::NextYear); // 2028-02-29: the years before are 2027 and 2026
     ASSERT_EQ(Shown(), (DiaryDate{2028, 2, 29}));
-    EXPECT_TRUE(doc.entries[0]->writable);
-    EXPECT_FALSE(doc.entries[1]->writable);
-    EXPECT_FALSE(doc.entries[2]->writable);
+    EXPECT_TRUE(doc.Entry(0)->writable);
+    EXPECT_FALSE(doc.Entry(1)->writable);
+    EXPECT_FALSE(doc.Entry(2)->writable);
     JumpTo({2026, 6, 1});
-    EXPECT_FALSE(doc.entries[1]->writable);
-    EXPECT_FALSE(doc.entries[2]->writable);
+    EXPECT_FALSE(doc.Entry(1)->writable);
+    EXPECT_FALSE(doc.Entry(2)->writable);
 }
 
 TEST_F(DocumentTest, TodayCommandComesBackToToday) {
@@ -376,7 +376,7 @@ TEST_F(DocumentTest, WrittenDayCommandsFindTextsAndMarksOnlyDays) {
     EXPECT_TRUE(Enabled(cmd::PrevWrittenDay));
     doc.OnCommand(cmd::PrevWrittenDay);
     EXPECT_EQ(Shown(), (DiaryDate{2026, 3, 10}));
-    EXPECT_EQ(doc.entries[0]->weather, 3);
+    EXPECT_EQ(doc.Entry(0)->weather, 3);
     EXPECT_FALSE(Enabled(cmd::PrevWrittenDay));
 
     EXPECT_TRUE(Enabled(cmd::NextWrittenDay));
@@ -389,8 +389,8 @@ TEST_F(DocumentTest, WrittenDayCommandsFindTextsAndMarksOnlyDays) {
 
 TEST_F(DocumentTest, WrittenDaysBeyond3000AreNotOffered) {
     // An entry the store can hold but the diary cannot show.
-    auto late = doc.store->GetEntry(3050, 1, 1);
-    ASSERT_TRUE(doc.store->WriteEntryText(*late, "late"));
+    auto late = doc.Diary()->GetEntry(3050, 1, 1);
+    ASSERT_TRUE(doc.Diary()->WriteEntryText(*late, "late"));
     JumpTo({3000, 6, 1});
     EXPECT_FALSE(Enabled(cmd::NextWrittenDay));
     doc.OnCommand(cmd::NextWrittenDay);
@@ -449,7 +449,7 @@ TEST_F(DocumentTest, ATextThatCannotBeStoredKeepsTheDateAndTheEdit) {
 // diary can still be saved under another name.
 TEST_F(DocumentTest, AFullDiaryLetsTheUserMoveOn) {
     JumpTo({2026, 4, 5});
-    doc.store->nextBlock = 0xFFFF; // no block is left
+    doc.Diary()->nextBlock = 0xFFFF; // no block is left
     host.Type("kept");
     ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
     EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileFull});
@@ -481,8 +481,8 @@ TEST_F(DocumentTest, MarksGoToTheCurrentYearOfExistingDaysOnly) {
     EXPECT_TRUE(doc.IsModified());
     JumpTo({2026, 1, 1});
     JumpTo({2025, 2, 28});
-    EXPECT_EQ(doc.entries[0]->weather, kMarkCount);
-    EXPECT_EQ(doc.entries[0]->feeling, 5);
+    EXPECT_EQ(doc.Entry(0)->weather, kMarkCount);
+    EXPECT_EQ(doc.Entry(0)->feeling, 5);
 }
 
 // --- saving and quitting ---------------------------------------------------------
@@ -544,21 +544,21 @@ TEST_F(DocumentTest, ForcedBackupNeedsASavedDiaryAndABackupFolder) {
     EXPECT_FALSE(Enabled(cmd::ForcedBackup));
     host.options.m_strBackUpDir = dir.File("backup");
 
-    doc.store->readOnly = true;
+    doc.Diary()->readOnly = true;
     EXPECT_FALSE(Enabled(cmd::ForcedBackup));
-    doc.store->readOnly = false;
+    doc.Diary()->readOnly = false;
 }
 
 TEST_F(DocumentTest, ForcedBackupSavesEvenWithoutChanges) {
     host.options.m_bIsBackUp = 1;
     host.options.m_strBackUpDir = dir.File("backup");
     const std::string path = SaveAs("force.DYR");
-    const int saves = doc.store->saveCount;
+    const int saves = doc.Diary()->saveCount;
     ASSERT_TRUE(doc.OnSaveDocument(path)); // nothing changed: nothing written
-    EXPECT_EQ(doc.store->saveCount, saves);
+    EXPECT_EQ(doc.Diary()->saveCount, saves);
     EXPECT_TRUE(doc.OnCommand(cmd::ForcedBackup));
-    EXPECT_EQ(doc.store->saveCount, saves + 1);
-    EXPECT_EQ(doc.store->path, path);
+    EXPECT_EQ(doc.Diary()->saveCount, saves + 1);
+    EXPECT_EQ(doc.Diary()->path, path);
 }
 
 TEST_F(DocumentTest, SaveAndQuitIsAlwaysThereAndTheMachineryKeepsItsCommands) {
@@ -582,8 +582,8 @@ TEST_F(DocumentTest, EntryListAndSearchStoreTheEditAndGoToTheChosenDay) {
     EXPECT_EQ(doc.Date().year, 1996);
     EXPECT_EQ(doc.Date().month, 2);
     EXPECT_EQ(doc.Date().day, 29);
-    auto stored = doc.store->GetEntry(2001, 2, 28);
-    EXPECT_EQ(doc.store->ReadEntryText(stored->headBlock), std::string("今日の分"));
+    auto stored = doc.Diary()->GetEntry(2001, 2, 28);
+    EXPECT_EQ(doc.Diary()->ReadEntryText(stored->headBlock), std::string("今日の分"));
     // Closed, or a date beyond the ones shown: the date stays.
     host.entryListAnswer.reset();
     doc.OnCommand(cmd::EntryList);
@@ -635,7 +635,7 @@ TEST_F(DocumentOpenTest, OpeningAlwaysShowsToday) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(host.hints, std::vector<unsigned>{0});
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
-    EXPECT_FALSE(doc.store->untitled);
+    EXPECT_FALSE(doc.Diary()->untitled);
 }
 
 // A diary that may not be written (read-only media, a backup disc) opens for
@@ -647,14 +647,14 @@ TEST_F(DocumentOpenTest, ReadOnlyDiaryOpensForReading) {
     const std::string copy = dir.File("copy.DYR");
     EXPECT_TRUE(test::AsOrdinaryUser(dir, [&] {
         const bool opened = doc.OnOpenDocument(path) && doc.IsReadOnly() && sink.ids.empty() &&
-                            !doc.entries[0]->writable && !doc.SetWeather(1);
+                            !doc.Entry(0)->writable && !doc.SetWeather(1);
         JumpTo({2001, 5, 5});
         const bool read = host.edit.text == "long ago";
         host.Type("more");
         const bool untouched = doc.CommitEdit() && StoredText({2001, 5, 5}) == "long ago" &&
                                !doc.IsModified();
         const bool saved = doc.OnSaveDocument(copy) && !doc.IsReadOnly() &&
-                           doc.entries[0]->writable && host.edit.text == "long ago" &&
+                           doc.Entry(0)->writable && host.edit.text == "long ago" &&
                            doc.SetWeather(2) && doc.OnSaveDocument(copy);
         return opened && read && untouched && saved;
     }));
@@ -680,7 +680,7 @@ TEST_F(DocumentOpenTest, RefusedFilesLeaveTheCurrentDiaryUntouched) {
         {"missing.DYR", ids::FileErrorNone + static_cast<unsigned>(FileCause::FileNotFound)},
     };
     ShowChangedDiary();
-    const CDiaryFile* before = doc.store.get();
+    const CDiaryFile* before = doc.Diary();
     host.options.m_bViewStyle1 = 0;
     for (const auto& c : cases) {
         sink.Clear();
@@ -688,7 +688,7 @@ TEST_F(DocumentOpenTest, RefusedFilesLeaveTheCurrentDiaryUntouched) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(sink.ids, std::vector<unsigned>{c.message});
         EXPECT_NE(sink.texts.back().find(c.name), std::string::npos);
-        EXPECT_EQ(doc.store.get(), before);
+        EXPECT_EQ(doc.Diary(), before);
         EXPECT_EQ(Shown(), (DiaryDate{2010, 7, 8}));
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(StoredText({2010, 7, 7}), "unsaved");
@@ -704,9 +704,9 @@ TEST_F(DocumentOpenTest, ADiaryThatFailsToLoadLeavesAnEmptyModifiedDocument) {
     ShowChangedDiary();
     EXPECT_FALSE(doc.OnOpenDocument(dir.File("OLD.DYR")));
     EXPECT_TRUE(sink.Saw(ids::FileErrorNone + static_cast<unsigned>(FileCause::AccessDenied)));
-    EXPECT_FALSE(doc.store);
-    for (const auto& entry : doc.entries)
-        EXPECT_FALSE(entry);
+    EXPECT_FALSE(doc.Diary());
+    for (std::size_t k = 0; k < CKoyoDoc::kShownYears; ++k)
+        EXPECT_FALSE(doc.Entry(k));
     EXPECT_TRUE(doc.IsModified());
     // Nothing to move in until the machinery puts a new diary in place.
     EXPECT_FALSE(Enabled(cmd::NextDay));
@@ -759,7 +759,7 @@ TEST_F(DocumentPasswordTest, OpeningAsksForThePasswordThreeTimes) {
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::WrongPassword});
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
-    EXPECT_TRUE(doc.store->HasPassword());
+    EXPECT_TRUE(doc.Diary()->HasPassword());
 }
 
 TEST_F(DocumentPasswordTest, AnEncryptedDiaryAlwaysAsksAndShowsItsTextsOnlyWithThePassword) {
@@ -772,17 +772,17 @@ TEST_F(DocumentPasswordTest, AnEncryptedDiaryAlwaysAsksAndShowsItsTextsOnlyWithT
     host.typedPasswords = {"wrong", "abcd"};
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(host.passwordTitles.size(), 2u); // the settings window, then the question
-    EXPECT_TRUE(doc.store->IsEncrypted());
+    EXPECT_TRUE(doc.Diary()->IsEncrypted());
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
     EXPECT_EQ(doc.MaxTextLength(), kMaxTextLength - kSealOverhead);
 
     host.passwordChoice = PasswordChoice{true, "", false}; // back to the lock alone: no password typed
     ASSERT_TRUE(doc.OnCommand(cmd::Password));
-    EXPECT_TRUE(doc.store->IsEncrypted());
+    EXPECT_TRUE(doc.Diary()->IsEncrypted());
     host.passwordChoice = PasswordChoice{false, ""}; // off: the texts are plain again
     ASSERT_TRUE(doc.OnCommand(cmd::Password));
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_FALSE(doc.store->IsEncrypted());
+    EXPECT_FALSE(doc.Diary()->IsEncrypted());
     ASSERT_TRUE(doc.OnNewDocument());
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
@@ -833,7 +833,7 @@ TEST_F(DocumentPasswordTest, ChangingAndRemovingThePassword) {
     ASSERT_TRUE(doc.OnNewDocument());
     sink.Clear();
     ASSERT_TRUE(doc.OnOpenDocument(path)); // no question: nothing is typed
-    EXPECT_FALSE(doc.store->HasPassword());
+    EXPECT_FALSE(doc.Diary()->HasPassword());
     EXPECT_TRUE(sink.ids.empty());
 }
 
@@ -846,7 +846,7 @@ TEST_F(DocumentPasswordTest, AnOldProtectedDiaryAsksForItsPasswordAndKeepsIt) {
     host.typedPasswords = {"mukashi"};
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(StoredText({2001, 5, 5}), "old\r\n");
-    EXPECT_TRUE(doc.store->HasPassword());
+    EXPECT_TRUE(doc.Diary()->HasPassword());
     EXPECT_TRUE(std::filesystem::exists(path + ".OLD"));
     ASSERT_TRUE(doc.OnNewDocument());
     host.typedPasswords = {"nope"};
@@ -928,7 +928,7 @@ TEST_F(DocumentTest, TextOfAKilledRunIsOfferedBack) {
 TEST_F(DocumentTest, WorkingCopiesAreKeptPrivatelyWithTheirDiary) {
     const std::string path = SaveAs("mine.DYR");
     ASSERT_TRUE(doc.OnOpenDocument(path));
-    const std::string work = doc.store->workPath;
+    const std::string work = doc.Diary()->workPath;
     EXPECT_EQ(std::filesystem::path(work).parent_path().string(), WorkCopyFolder());
     EXPECT_EQ(std::filesystem::status(WorkCopyFolder()).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);

@@ -12,6 +12,7 @@
 #include "options/FileSettingsStore.h"
 #include "options/OptionChange.h"
 #include "text/Cp932.h"
+#include "support/DocumentTestAccess.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +235,7 @@ TEST_F(DayViewTest, AnUnreadableRecordShowsTheDayWithNothingWritten) {
     Open(2023, 11, 23);
     ASSERT_TRUE(doc.OnCommand(cmd::PrevDay));
     panes[0]->Edit()->SetWindowText(Utf8ToCp932("another day's text"));
-    doc.entries[0].reset(); // as after a failed read, which the store reports
+    DocumentTestAccess::DropEntry(doc, 0); // as after a failed read, which the store reports
     host.UpdateAllViews(0);
     EXPECT_EQ(panes[0]->m_stYear->text(), QStringLiteral("2023"));
     EXPECT_EQ(panes[0]->m_stWeek->text(), QStringLiteral("WED"));

@@ -342,22 +342,22 @@ TEST_F(MarkPickTest, ChosenMarkIsStoredInTheDiary) {
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0], resources.MarkName(MarkKind::Weather, 1)); // the weather marks
     EXPECT_EQ(positions[0], CIconPickerDlg::PositionBeside(*today->m_stWeather));
-    EXPECT_EQ(doc.entries[0]->weather, 5);
+    EXPECT_EQ(doc.Entry(0)->weather, 5);
     EXPECT_EQ(Shown(today->m_stWeather), Mark(MarkKind::Weather, 5));
     EXPECT_TRUE(doc.IsModified());
 
     pickAt = Centre(PickerIconRect(7));
     ClickMark(today->m_stFeeling);
     EXPECT_EQ(names[1], resources.MarkName(MarkKind::Feeling, 1));
-    EXPECT_EQ(doc.entries[0]->feeling, 7);
+    EXPECT_EQ(doc.Entry(0)->feeling, 7);
     EXPECT_EQ(Shown(today->m_stFeeling), Mark(MarkKind::Feeling, 7));
 
     // Both marks come back from the diary.
     ASSERT_TRUE(doc.OnCommand(cmd::PrevDay));
     EXPECT_EQ(Shown(today->m_stWeather), Mark(MarkKind::Weather, 0));
     ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
-    EXPECT_EQ(doc.entries[0]->weather, 5);
-    EXPECT_EQ(doc.entries[0]->feeling, 7);
+    EXPECT_EQ(doc.Entry(0)->weather, 5);
+    EXPECT_EQ(doc.Entry(0)->feeling, 7);
     EXPECT_EQ(Shown(today->m_stFeeling), Mark(MarkKind::Feeling, 7));
 }
 
@@ -369,11 +369,11 @@ TEST_F(MarkPickTest, CancelAndClicksBesideTheIconsKeepTheMark) {
     host.UpdateAllViews(0);
     pickAt.reset(); // cancelled
     ClickMark(today->m_stWeather);
-    EXPECT_EQ(doc.entries[0]->weather, 3);
+    EXPECT_EQ(doc.Entry(0)->weather, 3);
 
     pickAt = QPoint(PickerIconRect(3).right + 3, Centre(PickerIconRect(3)).y());
     ClickMark(today->m_stWeather);
-    EXPECT_EQ(doc.entries[0]->weather, 3);
+    EXPECT_EQ(doc.Entry(0)->weather, 3);
     EXPECT_EQ(Shown(today->m_stWeather), Mark(MarkKind::Weather, 3));
     EXPECT_FALSE(doc.IsModified());
 }

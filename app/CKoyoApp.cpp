@@ -21,9 +21,11 @@
 #include "document/CKoyoDoc.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "qtframework/CommandActions.h"
+#include "qtframework/QtText.h"
 #include "document/DiaryCommands.h"
 #include "framework/Messages.h"
 #include "framework/SdiController.h"
+#include "framework/StringTable.h"
 #include "store/DiaryStrings.h"
 #include "framework/WaitCursor.h"
 #include "options/ApplicationFolder.h"
@@ -85,7 +87,7 @@ bool CKoyoApp::InitInstance(const QStringList& arguments) {
     std::optional<std::string> path = ParseStartCommand(arguments);
     bool started = path ? m_sdi->OpenPath(*path) : m_sdi->New();
     if (!started) {
-        ShowText(0, "百葉記を終了します。", MessageIcon::Information);
+        ShowText(ids::QuitAtStart, std::string(LoadString(ids::QuitAtStart)), MessageIcon::Information);
         return false;
     }
     ShowTitle();
@@ -269,12 +271,8 @@ bool CKoyoApp::OnUpdateCommand(unsigned id, CommandState& state) {
 }
 
 void CKoyoApp::OnAppAbout() {
-    QMessageBox::about(
-        m_frame.get(), QStringLiteral("バージョン情報"),
-        QStringLiteral("<p><b>百葉記 KOYO</b>　バージョン %1</p>"
-                       "<p>同じ月日の３年分を一度に見られる日記です。</p>"
-                       "<p>日記は、あなたのコンピュータの中だけに保存されます。</p>")
-            .arg(QString::fromLatin1(kProgramVersion)));
+    QMessageBox::about(m_frame.get(), FromUtf8(LoadString(ids::AboutTitle)),
+                       FromUtf8(FormatString(ids::AboutText, kProgramVersion)));
 }
 
 // Prints the page shown or the written days of a range, to a printer or to

@@ -51,6 +51,11 @@ constexpr StringEntry kDiaryTable[] = {
     {ids::DeleteSentence, "「%1」\nを削除してもいいですか？"},
     {ids::SentenceKeyRequired, "キーを選んでください"},
     {ids::SentenceRequired, "短文を入力してください"},
+    {ids::QuitAtStart, "百葉記を終了します。"},
+    {ids::AboutTitle, "バージョン情報"},
+    {ids::AboutText, "<p><b>百葉記 KOYO</b>　バージョン %1</p>"
+                     "<p>同じ月日の３年分を一度に見られる日記です。</p>"
+                     "<p>日記は、あなたのコンピュータの中だけに保存されます。</p>"},
 };
 
 static_assert(std::is_sorted(std::begin(kDiaryTable), std::end(kDiaryTable),

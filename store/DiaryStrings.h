@@ -49,5 +49,9 @@ inline constexpr unsigned DeletePerson = 62202;
 inline constexpr unsigned DeleteSentence = 62203;
 inline constexpr unsigned SentenceKeyRequired = 62204;
 inline constexpr unsigned SentenceRequired = 62205;
+// The last word of a start that could not show a diary, and the About box.
+inline constexpr unsigned QuitAtStart = 62300;
+inline constexpr unsigned AboutTitle = 62301;
+inline constexpr unsigned AboutText = 62302;
 
 } // namespace koyo::ids

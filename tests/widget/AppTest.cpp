@@ -12,6 +12,7 @@
 #include "qtframework/QSettingsStore.h"
 #include "framework/TextWindow.h"
 #include "options/BirthDateQuestion.h"
+#include "store/DiaryStrings.h"
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"
 #include "support/FakeFileDialogs.h"
@@ -157,6 +158,19 @@ TEST_F(AppTest, NextStartReopensTheLastDiaryAtToday) {
     EXPECT_EQ(app.Document()->GetPathName(), path);
     EXPECT_EQ(app.Document()->Date().year, 2026);
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("last.DYR - 百葉記"));
+    app.ExitInstance();
+}
+
+// A start whose diary cannot be opened says why, then that the program
+// ends, and shows no window.
+TEST_F(AppTest, AStartWithoutADiaryEnds) {
+    CKoyoApp app(settings, &dialogs);
+    SetBirthDateQuestion(nullptr);
+    test::RecordingSink sink;
+    EXPECT_FALSE(app.InitInstance({QString::fromStdString(dir.File("missing.DYR"))}));
+    ASSERT_EQ(sink.ids.size(), 2u);
+    EXPECT_EQ(sink.ids[1], ids::QuitAtStart);
+    EXPECT_EQ(sink.texts[1], "百葉記を終了します。");
     app.ExitInstance();
 }
 

@@ -325,8 +325,8 @@ void CKoyoApp::ShowAnniversaryWindow(const DiaryDate& date) {
 
 TextWindow* CKoyoApp::TodayEdit() { return m_panes[0] ? m_panes[0]->Edit() : nullptr; }
 
-bool CKoyoApp::TodayEditModified() const {
-    return m_panes[0] && m_panes[0]->Edit()->IsModifiedSinceLoad();
+std::optional<std::string> CKoyoApp::TypedTodayText() const {
+    return m_panes[0] ? m_panes[0]->Edit()->ChangedText() : std::nullopt;
 }
 
 std::optional<DiaryDate> CKoyoApp::AskJumpDate(const DiaryDate& preset) {

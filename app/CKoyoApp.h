@@ -32,6 +32,7 @@ class CommandActions;
 class SdiController;
 class SettingsStore;
 class SharedResources;
+class TextWindow;
 
 // The application: starts a run (settings, option data, recent files, the
 // document, shared resources, the main window and the first diary), routes
@@ -64,6 +65,8 @@ public:
     CKoyoDoc* Document() const { return m_pDoc.get(); }
     SdiController* Sdi() const { return m_sdi.get(); }
     CommandActions* Actions() const { return m_actions.get(); }
+    // The edit of the current year's row; null before the panes exist.
+    TextWindow* TodayEdit();
 
     // Stores the text being edited, then runs the options sheet at a page
     // (0 to 6) on a working copy of the option data; OK with changes applies
@@ -82,8 +85,7 @@ public:
 
     // DocumentHost
     void UpdateAllViews(unsigned hint) override;
-    TextWindow* TodayEdit() override;
-    bool TodayEditModified() const override;
+    std::optional<std::string> TypedTodayText() const override;
     std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) override;
     std::optional<DiaryDate> AskEntryListDate(CDiaryFile& store, bool search,
                                               const DiaryDate& current) override;

@@ -83,6 +83,12 @@ void EntryEdit::SetWritable(bool writable) {
 
 bool EntryEdit::IsModifiedSinceLoad() const { return m_changedSinceLoad; }
 
+std::optional<std::string> EntryEdit::ChangedText() const {
+    if (!m_changedSinceLoad)
+        return std::nullopt;
+    return GetWindowText();
+}
+
 bool EntryEdit::CanUndo() const { return document()->isUndoAvailable(); }
 
 bool EntryEdit::Fits(const QString& inserted) const {

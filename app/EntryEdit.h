@@ -36,6 +36,8 @@ public:
 
     // Whether the user changed the text since it was last set.
     bool IsModifiedSinceLoad() const;
+    // The text (CP932) when the user changed it since it was last set.
+    std::optional<std::string> ChangedText() const;
     bool HasSelection() const { return textCursor().hasSelection(); }
     bool CanUndo() const;
 

@@ -8,7 +8,6 @@
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
 #include "store/WorkCopies.h"
-#include "framework/TextWindow.h"
 #include "framework/WaitCursor.h"
 #include "options/BackupOptions.h"
 #include "options/COptionData.h"
@@ -156,11 +155,13 @@ bool CKoyoDoc::CommitEdit() { return Commit() == CommitResult::Stored; }
 
 CKoyoDoc::CommitResult CKoyoDoc::Commit() {
     CDiaryEntry* entry = entries[0].get();
-    TextWindow* edit = m_host.TodayEdit();
     // A day that does not exist or a read-only diary takes no text.
-    if (!store || !entry || !entry->writable || !edit || !m_host.TodayEditModified())
+    if (!store || !entry || !entry->writable)
         return CommitResult::Stored;
-    const std::string text = edit->GetWindowText();
+    const std::optional<std::string> typed = m_host.TypedTodayText();
+    if (!typed)
+        return CommitResult::Stored;
+    const std::string& text = *typed;
     // The full diary kept what fits of this very text already and said so;
     // writing it again would only say so again.
     if (m_cutText == text)

@@ -18,7 +18,6 @@ struct PasswordChoice {
     std::string newPassword;
     bool encrypt = false; // the texts sealed under the password, not only the lock
 };
-class TextWindow;
 
 // Everything the document needs from the views, the dialogs and the
 // application around it. The document reaches nothing else, so it runs
@@ -31,10 +30,9 @@ public:
     // option-change bits after the options were applied.
     virtual void UpdateAllViews(unsigned hint) = 0;
 
-    // The edit window of the current year's row, or nullptr while there is none.
-    virtual TextWindow* TodayEdit() = 0;
-    // Whether the user changed that window's text since the view last filled it.
-    virtual bool TodayEditModified() const = 0;
+    // The text (CP932) the user changed in the current year's row since the
+    // view last filled it; nullopt when unchanged or while there is no row.
+    virtual std::optional<std::string> TypedTodayText() const = 0;
 
     // Asks for a date to show, starting from preset; nullopt when cancelled.
     virtual std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) = 0;

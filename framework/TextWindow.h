@@ -4,7 +4,7 @@
 
 namespace koyo {
 
-// A window that shows and edits one text (CP932), as the store fills and reads it.
+// A window that shows and edits one text (CP932).
 class TextWindow {
 public:
     virtual ~TextWindow() = default;

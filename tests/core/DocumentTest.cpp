@@ -8,7 +8,6 @@
 #include "store/DiaryStrings.h"
 #include "store/WorkCopies.h"
 #include "store/TextSeal.h"
-#include "framework/TextWindow.h"
 #include "options/COptionData.h"
 #include "options/FileSettingsStore.h"
 #include "text/Cp932.h"
@@ -38,10 +37,8 @@ void PrintTo(const DiaryDate& date, std::ostream* out) {
 
 namespace {
 
-class FakeEdit : public TextWindow {
-public:
-    std::string GetWindowText() const override { return text; }
-    void SetWindowText(const std::string& newText) override { text = newText; }
+// The today row's edit: what it shows, or what the user typed there.
+struct FakeEdit {
     std::string text;
 };
 
@@ -60,8 +57,9 @@ public:
             edit.text.clear();
         editModified = false;
     }
-    TextWindow* TodayEdit() override { return &edit; }
-    bool TodayEditModified() const override { return editModified; }
+    std::optional<std::string> TypedTodayText() const override {
+        return editModified ? std::optional(edit.text) : std::nullopt;
+    }
     std::optional<DiaryDate> AskJumpDate(const DiaryDate& preset) override {
         jumpPresets.push_back(preset);
         return jumpAnswer;

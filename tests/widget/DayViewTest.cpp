@@ -53,9 +53,8 @@ public:
         for (CDayView* view : views)
             view->OnUpdate(hint);
     }
-    TextWindow* TodayEdit() override { return views.empty() ? nullptr : views[0]->Edit(); }
-    bool TodayEditModified() const override {
-        return !views.empty() && views[0]->Edit()->IsModifiedSinceLoad();
+    std::optional<std::string> TypedTodayText() const override {
+        return views.empty() ? std::nullopt : views[0]->Edit()->ChangedText();
     }
     std::optional<DiaryDate> AskJumpDate(const DiaryDate&) override { return std::nullopt; }
     bool SaveThroughFramework() override { return false; }

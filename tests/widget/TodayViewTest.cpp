@@ -59,8 +59,7 @@ public:
         for (CDayView* view : {static_cast<CDayView*>(today), past})
             view->OnUpdate(hint);
     }
-    TextWindow* TodayEdit() override { return today->Edit(); }
-    bool TodayEditModified() const override { return today->Edit()->IsModifiedSinceLoad(); }
+    std::optional<std::string> TypedTodayText() const override { return today->Edit()->ChangedText(); }
     std::optional<DiaryDate> AskJumpDate(const DiaryDate&) override { return jumpAnswer; }
     bool SaveThroughFramework() override { return false; }
     void PostClose() override {}

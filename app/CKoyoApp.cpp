@@ -245,10 +245,6 @@ bool CKoyoApp::OnCommand(unsigned id) {
     case cmd::AppExit:
         m_frame->close();
         return true;
-    case cmd::FilePrint:
-    case cmd::ExportPdf:
-        OnPrint(id == cmd::ExportPdf);
-        return true;
     default:
         return m_sdi->OnCommand(id);
     }
@@ -261,10 +257,6 @@ bool CKoyoApp::OnUpdateCommand(unsigned id, CommandState& state) {
     case cmd::BackupSettings:
         state.enabled = true;
         return true;
-    case cmd::FilePrint:
-    case cmd::ExportPdf:
-        state.enabled = m_pDoc && m_pDoc->Diary() && m_pDoc->Diary()->isOpen;
-        return true;
     default:
         return m_sdi->OnUpdateCommand(id, state);
     }
@@ -276,14 +268,12 @@ void CKoyoApp::OnAppAbout() {
 }
 
 // Prints the page shown or the written days of a range, to a printer or to
-// a PDF file. The text being typed is stored first, so it is printed too.
-void CKoyoApp::OnPrint(bool toPdf) {
-    m_pDoc->CommitEdit();
-    const DiaryDate shown = m_pDoc->Date();
+// a PDF file.
+void CKoyoApp::PrintDiary(CDiaryFile& diary, bool toPdf, const DiaryDate& shown) {
     const std::optional<PrintRequest> request = PrintRangeDlg::Ask(m_frame.get(), shown);
     if (!request)
         return;
-    const PrintJob job(*m_pDoc->Diary(), *m_pOptions, *m_resources,
+    const PrintJob job(diary, *m_pOptions, *m_resources,
                        QString::fromStdString(m_pDoc->GetTitle()));
     const std::vector<PrintedDay> days = job.Days(*request, shown);
     if (days.empty()) {

@@ -90,6 +90,7 @@ public:
     std::optional<DiaryDate> AskEntryListDate(CDiaryFile& store, bool search,
                                               const DiaryDate& current) override;
     void ShowAnniversaryWindow(const DiaryDate& date) override;
+    void PrintDiary(CDiaryFile& diary, bool toPdf, const DiaryDate& shown) override;
     bool AskOpenPassword(const std::string& fileTitle, const PasswordCheck& check) override;
     std::optional<PasswordChoice> AskPasswordSettings(const std::string& fileTitle,
                                                       bool protectedNow,
@@ -107,7 +108,6 @@ private:
     void OpenAnnivFiles();
     void StartTicker();
     void OnAppAbout();
-    void OnPrint(bool toPdf);
 
     SettingsStore& m_settings;
     DialogFrame m_dialogFrame;

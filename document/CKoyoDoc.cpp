@@ -271,6 +271,8 @@ bool CKoyoDoc::OnCommand(unsigned id) {
         m_host.ShowAnniversaryWindow(DiaryDate{year, month, day});
     else if (id == cmd::EntryList || id == cmd::EditFind)
         OnEntryList(id == cmd::EditFind);
+    else if (id == cmd::FilePrint || id == cmd::ExportPdf)
+        OnPrint(id == cmd::ExportPdf);
     return true;
 }
 
@@ -298,6 +300,9 @@ std::optional<bool> CKoyoDoc::IsCommandEnabled(unsigned id) const {
     case cmd::EntryList:
     case cmd::EditFind:
         return store != nullptr;
+    case cmd::FilePrint:
+    case cmd::ExportPdf:
+        return store && store->isOpen;
     default:
         return std::nullopt;
     }
@@ -397,6 +402,12 @@ void CKoyoDoc::OnEntryList(bool search) {
     if (!chosen || !IsValidDate(chosen->year, chosen->month, chosen->day))
         return;
     MoveTo({chosen->year, GetDaySlot(chosen->month, chosen->day)});
+}
+
+// The text being typed is stored first, so it is printed too.
+void CKoyoDoc::OnPrint(bool toPdf) {
+    CommitEdit();
+    m_host.PrintDiary(*store, toPdf, DiaryDate{year, month, day});
 }
 
 bool CKoyoDoc::AskOpenPassword(const std::string& path, FileProbe& probed) {

@@ -60,9 +60,6 @@ public:
     const CDiaryEntry* Entry(std::size_t k) const;
     // The text a view shows for one of the entries; nullopt without a diary.
     std::optional<EntryText> TextOf(const CDiaryEntry* entry) const;
-    // The diary, for what reads the whole of it (printing); null when none.
-    CDiaryFile* Diary() { return store.get(); }
-    const CDiaryFile* Diary() const { return store.get(); }
     // Sets the current year's mark (0 none, 1..12). False when the day takes
     // no marks or the store failed (reported).
     bool SetWeather(std::uint8_t mark);
@@ -79,7 +76,7 @@ public:
     static constexpr std::size_t kShownYears = 3;
 
 private:
-    // Tests reach in here for the states that only a failing disk brings about.
+    // Tests read the store and bring about the states of a failing disk.
     friend class DocumentTestAccess;
 
     // entries[k] is the day in year - k; nullptr when not loaded or unreadable.
@@ -114,6 +111,7 @@ private:
     bool ApplyPasswordChoice(const PasswordChoice& choice);
     void OnJump();
     void OnEntryList(bool search);
+    void OnPrint(bool toPdf);
     void OnSaveAndQuit();
     enum class CommitResult { Stored, Failed, Cut };
     CommitResult Commit();

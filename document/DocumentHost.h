@@ -49,6 +49,10 @@ public:
         return std::nullopt;
     }
 
+    // Prints days of the diary from the date shown, or writes them to a PDF
+    // file, asking which days first; hosts without printing ignore it.
+    virtual void PrintDiary(CDiaryFile&, bool /*toPdf*/, const DiaryDate& /*shown*/) {}
+
     // The document machinery's plain save: under the current path, asking for
     // one first when the diary is untitled. True when saved.
     // Asks for the password of the file before it opens (three tries against

@@ -12,6 +12,7 @@
 #include "options/FileSettingsStore.h"
 #include "text/Cp932.h"
 #include "file/File.h"
+#include "support/DocumentTestAccess.h"
 #include "support/TestSupport.h"
 #include "features/PasswordEntry.h"
 #include "store/PasswordCheck.h"
@@ -75,6 +76,9 @@ public:
         entryLists.push_back({search, current});
         return entryListAnswer;
     }
+    void PrintDiary(CDiaryFile&, bool toPdf, const DiaryDate& shown) override {
+        prints.push_back({toPdf, shown});
+    }
     bool IsDefaultNameInRecentFiles() const override { return defaultNameInRecentFiles; }
     // The password window: each queued text is typed and OK pressed, as long
     // as the window stays; running out of texts is Cancel.
@@ -110,6 +114,7 @@ public:
     CKoyoDoc* doc = nullptr;
     std::vector<std::pair<bool, DiaryDate>> entryLists;
     std::optional<DiaryDate> entryListAnswer;
+    std::vector<std::pair<bool, DiaryDate>> prints; // to PDF, date shown
     FakeEdit edit;
     bool editModified = false;
     std::vector<unsigned> hints;
@@ -138,6 +143,9 @@ protected:
     }
 
     DiaryDate Shown() const { return doc.Date(); }
+    // The document's store, which the tests read and put in the states of a
+    // full or read-only disk.
+    CDiaryFile* Store() { return DocumentTestAccess::Store(doc); }
 
     void JumpTo(DiaryDate date) {
         host.jumpAnswer = date;
@@ -163,10 +171,10 @@ protected:
 
     // The text stored for a day, empty when none.
     std::string StoredText(DiaryDate date) {
-        auto entry = doc.Diary()->GetEntry(date.year, date.month, date.day);
+        auto entry = Store()->GetEntry(date.year, date.month, date.day);
         if (!entry || entry->headBlock == 0)
             return {};
-        return doc.Diary()->ReadEntryText(entry->headBlock).value_or(std::string());
+        return Store()->ReadEntryText(entry->headBlock).value_or(std::string());
     }
 
     // Saves the diary under a name in the test folder.
@@ -190,7 +198,7 @@ TEST_F(DocumentTest, NewDiaryShowsTodayWithThreeYears) {
     EXPECT_EQ(Shown(), kToday);
     EXPECT_EQ(doc.Slot(), GetDaySlot(12, 20));
     EXPECT_FALSE(doc.IsModified());
-    ASSERT_TRUE(doc.Diary());
+    ASSERT_TRUE(Store());
     for (std::size_t k = 0; k < CKoyoDoc::kShownYears; ++k) {
         ASSERT_TRUE(doc.Entry(k));
         EXPECT_EQ(doc.Entry(k)->year, static_cast<std::uint16_t>(kToday.year - k));
@@ -387,8 +395,8 @@ TEST_F(DocumentTest, WrittenDayCommandsFindTextsAndMarksOnlyDays) {
 
 TEST_F(DocumentTest, WrittenDaysBeyond3000AreNotOffered) {
     // An entry the store can hold but the diary cannot show.
-    auto late = doc.Diary()->GetEntry(3050, 1, 1);
-    ASSERT_TRUE(doc.Diary()->WriteEntryText(*late, "late"));
+    auto late = Store()->GetEntry(3050, 1, 1);
+    ASSERT_TRUE(Store()->WriteEntryText(*late, "late"));
     JumpTo({3000, 6, 1});
     EXPECT_FALSE(Enabled(cmd::NextWrittenDay));
     doc.OnCommand(cmd::NextWrittenDay);
@@ -447,7 +455,7 @@ TEST_F(DocumentTest, ATextThatCannotBeStoredKeepsTheDateAndTheEdit) {
 // diary can still be saved under another name.
 TEST_F(DocumentTest, AFullDiaryLetsTheUserMoveOn) {
     JumpTo({2026, 4, 5});
-    doc.Diary()->nextBlock = 0xFFFF; // no block is left
+    Store()->nextBlock = 0xFFFF; // no block is left
     host.Type("kept");
     ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
     EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileFull});
@@ -542,21 +550,21 @@ TEST_F(DocumentTest, ForcedBackupNeedsASavedDiaryAndABackupFolder) {
     EXPECT_FALSE(Enabled(cmd::ForcedBackup));
     host.options.m_strBackUpDir = dir.File("backup");
 
-    doc.Diary()->readOnly = true;
+    Store()->readOnly = true;
     EXPECT_FALSE(Enabled(cmd::ForcedBackup));
-    doc.Diary()->readOnly = false;
+    Store()->readOnly = false;
 }
 
 TEST_F(DocumentTest, ForcedBackupSavesEvenWithoutChanges) {
     host.options.m_bIsBackUp = 1;
     host.options.m_strBackUpDir = dir.File("backup");
     const std::string path = SaveAs("force.DYR");
-    const int saves = doc.Diary()->saveCount;
+    const int saves = Store()->saveCount;
     ASSERT_TRUE(doc.OnSaveDocument(path)); // nothing changed: nothing written
-    EXPECT_EQ(doc.Diary()->saveCount, saves);
+    EXPECT_EQ(Store()->saveCount, saves);
     EXPECT_TRUE(doc.OnCommand(cmd::ForcedBackup));
-    EXPECT_EQ(doc.Diary()->saveCount, saves + 1);
-    EXPECT_EQ(doc.Diary()->path, path);
+    EXPECT_EQ(Store()->saveCount, saves + 1);
+    EXPECT_EQ(Store()->path, path);
 }
 
 TEST_F(DocumentTest, SaveAndQuitIsAlwaysThereAndTheMachineryKeepsItsCommands) {
@@ -580,8 +588,8 @@ TEST_F(DocumentTest, EntryListAndSearchStoreTheEditAndGoToTheChosenDay) {
     EXPECT_EQ(doc.Date().year, 1996);
     EXPECT_EQ(doc.Date().month, 2);
     EXPECT_EQ(doc.Date().day, 29);
-    auto stored = doc.Diary()->GetEntry(2001, 2, 28);
-    EXPECT_EQ(doc.Diary()->ReadEntryText(stored->headBlock), std::string("今日の分"));
+    auto stored = Store()->GetEntry(2001, 2, 28);
+    EXPECT_EQ(Store()->ReadEntryText(stored->headBlock), std::string("今日の分"));
     // Closed, or a date beyond the ones shown: the date stays.
     host.entryListAnswer.reset();
     doc.OnCommand(cmd::EntryList);
@@ -589,6 +597,24 @@ TEST_F(DocumentTest, EntryListAndSearchStoreTheEditAndGoToTheChosenDay) {
     doc.OnCommand(cmd::EntryList);
     EXPECT_FALSE(host.entryLists[1].first);
     EXPECT_EQ(doc.Date().year, 1996);
+}
+
+// Printing reads the diary, so the text being typed is stored first; without
+// a diary there is nothing to print.
+TEST_F(DocumentTest, PrintingStoresTheEditAndHandsTheDiaryOn) {
+    JumpTo({2001, 2, 28});
+    host.Type("印刷する");
+    EXPECT_TRUE(Enabled(cmd::FilePrint));
+    EXPECT_TRUE(Enabled(cmd::ExportPdf));
+    doc.OnCommand(cmd::FilePrint);
+    EXPECT_EQ(StoredText({2001, 2, 28}), "印刷する");
+    doc.OnCommand(cmd::ExportPdf);
+    const std::vector<std::pair<bool, DiaryDate>> expected{{false, {2001, 2, 28}},
+                                                           {true, {2001, 2, 28}}};
+    EXPECT_EQ(host.prints, expected);
+    doc.DeleteContents();
+    EXPECT_FALSE(Enabled(cmd::FilePrint));
+    EXPECT_FALSE(Enabled(cmd::ExportPdf));
 }
 
 TEST_F(DocumentTest, AnniversaryCommandOpensTheWindowForTheCurrentDate) {
@@ -633,7 +659,7 @@ TEST_F(DocumentOpenTest, OpeningAlwaysShowsToday) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(host.hints, std::vector<unsigned>{0});
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
-    EXPECT_FALSE(doc.Diary()->untitled);
+    EXPECT_FALSE(Store()->untitled);
 }
 
 // A diary that may not be written (read-only media, a backup disc) opens for
@@ -678,7 +704,7 @@ TEST_F(DocumentOpenTest, RefusedFilesLeaveTheCurrentDiaryUntouched) {
         {"missing.DYR", ids::FileErrorNone + static_cast<unsigned>(FileCause::FileNotFound)},
     };
     ShowChangedDiary();
-    const CDiaryFile* before = doc.Diary();
+    const CDiaryFile* before = Store();
     host.options.m_bViewStyle1 = 0;
     for (const auto& c : cases) {
         sink.Clear();
@@ -686,7 +712,7 @@ TEST_F(DocumentOpenTest, RefusedFilesLeaveTheCurrentDiaryUntouched) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(sink.ids, std::vector<unsigned>{c.message});
         EXPECT_NE(sink.texts.back().find(c.name), std::string::npos);
-        EXPECT_EQ(doc.Diary(), before);
+        EXPECT_EQ(Store(), before);
         EXPECT_EQ(Shown(), (DiaryDate{2010, 7, 8}));
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(StoredText({2010, 7, 7}), "unsaved");
@@ -702,7 +728,7 @@ TEST_F(DocumentOpenTest, ADiaryThatFailsToLoadLeavesAnEmptyModifiedDocument) {
     ShowChangedDiary();
     EXPECT_FALSE(doc.OnOpenDocument(dir.File("OLD.DYR")));
     EXPECT_TRUE(sink.Saw(ids::FileErrorNone + static_cast<unsigned>(FileCause::AccessDenied)));
-    EXPECT_FALSE(doc.Diary());
+    EXPECT_FALSE(Store());
     for (std::size_t k = 0; k < CKoyoDoc::kShownYears; ++k)
         EXPECT_FALSE(doc.Entry(k));
     EXPECT_TRUE(doc.IsModified());
@@ -757,7 +783,7 @@ TEST_F(DocumentPasswordTest, OpeningAsksForThePasswordThreeTimes) {
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::WrongPassword});
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
-    EXPECT_TRUE(doc.Diary()->HasPassword());
+    EXPECT_TRUE(Store()->HasPassword());
 }
 
 TEST_F(DocumentPasswordTest, AnEncryptedDiaryAlwaysAsksAndShowsItsTextsOnlyWithThePassword) {
@@ -770,17 +796,17 @@ TEST_F(DocumentPasswordTest, AnEncryptedDiaryAlwaysAsksAndShowsItsTextsOnlyWithT
     host.typedPasswords = {"wrong", "abcd"};
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(host.passwordTitles.size(), 2u); // the settings window, then the question
-    EXPECT_TRUE(doc.Diary()->IsEncrypted());
+    EXPECT_TRUE(Store()->IsEncrypted());
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
     EXPECT_EQ(doc.MaxTextLength(), kMaxTextLength - kSealOverhead);
 
     host.passwordChoice = PasswordChoice{true, "", false}; // back to the lock alone: no password typed
     ASSERT_TRUE(doc.OnCommand(cmd::Password));
-    EXPECT_TRUE(doc.Diary()->IsEncrypted());
+    EXPECT_TRUE(Store()->IsEncrypted());
     host.passwordChoice = PasswordChoice{false, ""}; // off: the texts are plain again
     ASSERT_TRUE(doc.OnCommand(cmd::Password));
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    EXPECT_FALSE(doc.Diary()->IsEncrypted());
+    EXPECT_FALSE(Store()->IsEncrypted());
     ASSERT_TRUE(doc.OnNewDocument());
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
@@ -831,7 +857,7 @@ TEST_F(DocumentPasswordTest, ChangingAndRemovingThePassword) {
     ASSERT_TRUE(doc.OnNewDocument());
     sink.Clear();
     ASSERT_TRUE(doc.OnOpenDocument(path)); // no question: nothing is typed
-    EXPECT_FALSE(doc.Diary()->HasPassword());
+    EXPECT_FALSE(Store()->HasPassword());
     EXPECT_TRUE(sink.ids.empty());
 }
 
@@ -844,7 +870,7 @@ TEST_F(DocumentPasswordTest, AnOldProtectedDiaryAsksForItsPasswordAndKeepsIt) {
     host.typedPasswords = {"mukashi"};
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(StoredText({2001, 5, 5}), "old\r\n");
-    EXPECT_TRUE(doc.Diary()->HasPassword());
+    EXPECT_TRUE(Store()->HasPassword());
     EXPECT_TRUE(std::filesystem::exists(path + ".OLD"));
     ASSERT_TRUE(doc.OnNewDocument());
     host.typedPasswords = {"nope"};
@@ -926,7 +952,7 @@ TEST_F(DocumentTest, TextOfAKilledRunIsOfferedBack) {
 TEST_F(DocumentTest, WorkingCopiesAreKeptPrivatelyWithTheirDiary) {
     const std::string path = SaveAs("mine.DYR");
     ASSERT_TRUE(doc.OnOpenDocument(path));
-    const std::string work = doc.Diary()->workPath;
+    const std::string work = Store()->workPath;
     EXPECT_EQ(std::filesystem::path(work).parent_path().string(), WorkCopyFolder());
     EXPECT_EQ(std::filesystem::status(WorkCopyFolder()).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);

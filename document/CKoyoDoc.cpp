@@ -14,7 +14,6 @@
 #include "store/PasswordCheck.h"
 #include "store/PasswordField.h"
 #include "framework/SaveLoadReport.h"
-#include "options/OptionChange.h"
 
 namespace koyo {
 namespace {
@@ -239,13 +238,11 @@ bool CKoyoDoc::CheckBeforeOpen(const std::string& path) {
     // An encrypted diary cannot be read without its password, so its question
     // is never skipped.
     const bool encrypted = probed->version == kEncryptedFormatVersion;
-    if (probed->hasPassword && (options.m_bViewStyle1 != 0 || encrypted))
+    if (probed->hasPassword && (!options.SkipsPasswordQuestion() || encrypted))
         return AskOpenPassword(path, *probed);
     // The setting that skips the question once is used up by every open.
-    if (options.m_bViewStyle1 == 0) {
-        options.m_bViewStyle1 = 1;
-        options.SaveSettings(OptionChange::ViewStyle1);
-    }
+    if (options.SkipsPasswordQuestion())
+        options.UseUpPasswordSkip();
     return true;
 }
 

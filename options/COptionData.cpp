@@ -121,6 +121,11 @@ void COptionData::NextTickerMode() {
     SaveSettings(OptionChange::Ticker);
 }
 
+void COptionData::UseUpPasswordSkip() {
+    m_bViewStyle1 = 1;
+    SaveSettings(OptionChange::ViewStyle1);
+}
+
 void COptionData::ImportLegacySettings() {
     const std::string path = (std::filesystem::path(m_strAppFolder) / "KOYO.INI").string();
     std::string text;

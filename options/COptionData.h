@@ -42,6 +42,10 @@ public:
     void NextAgePerson();
     void ToggleAgeForm();
     void NextTickerMode();
+    // Whether the next open skips the password question (ViewStyle1 = 0),
+    // and using that skip up, saved at once.
+    bool SkipsPasswordQuestion() const { return m_bViewStyle1 == 0; }
+    void UseUpPasswordSkip();
     // Takes the recent-file list over from the legacy KOYO.INI of the
     // application folder.
     void ImportLegacySettings();

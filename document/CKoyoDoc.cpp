@@ -6,6 +6,7 @@
 #include "document/DiaryCommands.h"
 #include "file/File.h"
 #include "framework/Messages.h"
+#include "framework/StringTable.h"
 #include "store/DiaryStrings.h"
 #include "store/WorkCopies.h"
 #include "framework/WaitCursor.h"
@@ -17,10 +18,6 @@
 
 namespace koyo {
 namespace {
-
-// The title of a new diary when a recent file already carries the default
-// name. UTF-8, as the window title and the save question show it.
-constexpr const char* kUntitledTitle = "名称未設定";
 
 DiaryDate Today() {
     const DateTime now = Now();
@@ -45,7 +42,7 @@ bool CKoyoDoc::OnNewDocument() {
     // The first save proposes the title as file name; it must not meet a
     // diary already saved under the default name.
     if (m_host.IsDefaultNameInRecentFiles())
-        SetTitle(kUntitledTitle);
+        SetTitle(std::string(LoadString(ids::UntitledDiary)));
     m_host.UpdateAllViews(0);
     return true;
 }

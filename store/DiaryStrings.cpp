@@ -56,6 +56,7 @@ constexpr StringEntry kDiaryTable[] = {
     {ids::AboutText, "<p><b>百葉記 KOYO</b>　バージョン %1</p>"
                      "<p>同じ月日の３年分を一度に見られる日記です。</p>"
                      "<p>日記は、あなたのコンピュータの中だけに保存されます。</p>"},
+    {ids::UntitledDiary, "名称未設定"},
 };
 
 static_assert(std::is_sorted(std::begin(kDiaryTable), std::end(kDiaryTable),

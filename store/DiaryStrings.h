@@ -53,5 +53,7 @@ inline constexpr unsigned SentenceRequired = 62205;
 inline constexpr unsigned QuitAtStart = 62300;
 inline constexpr unsigned AboutTitle = 62301;
 inline constexpr unsigned AboutText = 62302;
+// The title of a new diary when a recent file already carries the default name.
+inline constexpr unsigned UntitledDiary = 62303;
 
 } // namespace koyo::ids

@@ -51,7 +51,8 @@ public:
     // and every content from the document; hint 0 after a date change.
     virtual void OnUpdate(unsigned hint);
 
-    // The edit of the entry text, which the document reads and the store fills.
+    // The edit of the entry text, filled from the document; the host hands
+    // what the user typed there to the document.
     EntryEdit* Edit() const { return m_edit; }
 
     // The editing commands copy, cut, paste and undo, acting on the edit

@@ -313,7 +313,7 @@ void CKoyoApp::ShowAnniversaryWindow(const DiaryDate& date) {
     dialog.exec();
 }
 
-TextWindow* CKoyoApp::TodayEdit() { return m_panes[0] ? m_panes[0]->Edit() : nullptr; }
+EntryEdit* CKoyoApp::TodayEdit() { return m_panes[0] ? m_panes[0]->Edit() : nullptr; }
 
 std::optional<std::string> CKoyoApp::TypedTodayText() const {
     return m_panes[0] ? m_panes[0]->Edit()->ChangedText() : std::nullopt;

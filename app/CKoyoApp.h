@@ -25,6 +25,7 @@ namespace koyo {
 class CAnnivFiles;
 class CMainFrame;
 class CDayView;
+class EntryEdit;
 class CKoyoDoc;
 class COptSheet;
 class COptionData;
@@ -32,7 +33,6 @@ class CommandActions;
 class SdiController;
 class SettingsStore;
 class SharedResources;
-class TextWindow;
 
 // The application: starts a run (settings, option data, recent files, the
 // document, shared resources, the main window and the first diary), routes
@@ -66,7 +66,7 @@ public:
     SdiController* Sdi() const { return m_sdi.get(); }
     CommandActions* Actions() const { return m_actions.get(); }
     // The edit of the current year's row; null before the panes exist.
-    TextWindow* TodayEdit();
+    EntryEdit* TodayEdit();
 
     // Stores the text being edited, then runs the options sheet at a page
     // (0 to 6) on a working copy of the option data; OK with changes applies

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "framework/TextWindow.h"
-
 #include <QPlainTextEdit>
 
 #include <optional>
@@ -15,17 +13,17 @@ namespace koyo {
 // would pass the limit is refused whole with a beep and a word of why in the
 // window's status bar, never cut. It shows and
 // hands over its text in CP932 for the store.
-class EntryEdit : public QPlainTextEdit, public TextWindow {
+class EntryEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     explicit EntryEdit(QWidget* parent = nullptr);
 
     // The text in CP932.
-    std::string GetWindowText() const override;
+    std::string GetWindowText() const;
     // Shows a text from the store: not counted as a change of the user's,
     // and nothing to undo afterwards.
-    void SetWindowText(const std::string& text) override;
+    void SetWindowText(const std::string& text);
 
     // The most bytes (CP932) the edit holds; the diary's entry limit unless set.
     void SetLimitText(std::size_t bytes) { m_limit = bytes; }

@@ -1,7 +1,6 @@
 // The anniversary and encyclopedia files of the application folder.
 
 #include "store/DiaryStrings.h"
-#include "framework/TextWindow.h"
 #include "store/CAnnivFiles.h"
 #include "support/AnnivFixture.h"
 #include "support/TestSupport.h"
@@ -15,11 +14,10 @@ using namespace koyo;
 
 namespace {
 
-class StringWindow : public TextWindow {
+class StringWindow {
 public:
     explicit StringWindow(std::string text = {}) : text(std::move(text)) {}
-    std::string GetWindowText() const override { return text; }
-    void SetWindowText(const std::string& t) override { text = t; }
+    void SetWindowText(const std::string& t) { text = t; }
     std::string text;
 };
 

@@ -4,7 +4,6 @@
 
 #include "file/FileError.h"
 #include "store/DiaryStrings.h"
-#include "framework/TextWindow.h"
 #include "store/ByteOrder.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
@@ -30,12 +29,6 @@ std::string Text(std::size_t n, char first = 'a') {
 std::uint64_t BlockAt(std::uint16_t block) { return (block + 3ull) * 1024; }
 constexpr std::size_t kMoreList = 810;
 std::size_t YearIndexAt(unsigned year) { return 168 + 2 * (year - 1900); }
-
-struct Window : TextWindow {
-    std::string text;
-    std::string GetWindowText() const override { return text; }
-    void SetWindowText(const std::string& t) override { text = t; }
-};
 
 class DamagedDiaryTest : public ::testing::Test {
 protected:

@@ -50,7 +50,7 @@ public:
     bool GoToday();
     // Replaces the three entries by fresh ones for the current date.
     void LoadEntries();
-    // Stores the current year's text when the edit reports a change. False
+    // Stores the text the host reports typed into the current year's row. False
     // when the text could not be stored, or only in part because the diary
     // is full (reported once); the edit still holds it.
     bool CommitEdit();

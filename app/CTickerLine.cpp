@@ -34,13 +34,29 @@ void CTickerLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
     const TickerState& state = m_owner->State();
-    if (state.Item() == TickerState::kNone)
+    const int left = state.TextLeft(width());
+    // A text just built starts beyond the right edge: until it moves in
+    // there is nothing of it to shape or draw.
+    if (state.Item() == TickerState::kNone || left >= width())
         return;
-    painter.setFont(m_owner->font());
     painter.setPen(ItemColour(state.Item()));
     const QFontMetrics metrics(m_owner->font());
     const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
-    painter.drawText(state.TextLeft(width()), baseline, m_owner->ShownText());
+    const QTextLayout& shaped = Shaped(m_owner->ShownText());
+    shaped.draw(&painter, QPointF(left, baseline - shaped.lineAt(0).ascent()));
+}
+
+const QTextLayout& CTickerLine::Shaped(const QString& text) {
+    if (m_shaped.lineCount() == 1 && m_shaped.text() == text && m_shaped.font() == m_owner->font())
+        return m_shaped;
+    m_shaped.clearLayout();
+    m_shaped.setText(text);
+    m_shaped.setFont(m_owner->font());
+    m_shaped.setCacheEnabled(true);
+    m_shaped.beginLayout();
+    m_shaped.createLine(); // one line as wide as the text: never wrapped
+    m_shaped.endLayout();
+    return m_shaped;
 }
 
 } // namespace koyo

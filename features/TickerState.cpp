@@ -25,6 +25,7 @@ void TickerState::Rebuild(const Sources& sources) {
     if (!m_active || m_mode == kOff)
         return;
     FreeItems();
+    m_measure = sources.measure;
     m_item = kNone;
     m_offset = 0;
     if (sources.current.year == 0) {
@@ -59,13 +60,22 @@ bool TickerState::BuildItem(int kind, const Sources& sources) {
     if (LimitTickerText(text, kTickerTextLimit) == 0)
         return false;
     ItemSlot& slot = MutableSlot(kind);
-    slot.width = sources.measure ? sources.measure(text) : 0;
     slot.text = std::move(text);
     slot.present = true;
     return true;
 }
 
-void TickerState::FreeItems() { m_items = {}; }
+void TickerState::FreeItems() {
+    m_items = {};
+    m_widths = {};
+}
+
+int TickerState::Width(int item) {
+    std::optional<int>& width = m_widths[static_cast<std::size_t>(item - 1)];
+    if (!width)
+        width = m_measure ? m_measure(Slot(item).text) : 0;
+    return *width;
+}
 
 void TickerState::Suspend() {
     if (m_active && m_mode != kOff)
@@ -81,7 +91,8 @@ bool TickerState::Tick(int lineWidth, int step) {
     if (!WantsTimer())
         return false;
     m_offset += step;
-    if (m_offset < MutableSlot(m_item).width + lineWidth)
+    // Until the text's start has crossed the line its width does not matter.
+    if (m_offset < lineWidth || m_offset < Width(m_item) + lineWidth)
         return true;
     m_offset = 0;
     // The next present item after the current one, wrapping round; when no

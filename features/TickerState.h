@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace koyo {
@@ -33,13 +34,13 @@ public:
         const COptionData& options;
         CAnnivFiles* files;  // nullptr: no anniversary or encyclopedia texts
         DiaryDate current;   // the document's current date; year 0 for none
-        // The width in pixels of a CP932 text in the ticker's font.
+        // The width in pixels of a CP932 text in the ticker's font; kept
+        // and called only once an item has scrolled a whole line's width.
         std::function<int(const std::string&)> measure;
     };
 
     struct ItemSlot {
         bool present = false;
-        int width = 0;
         std::string text; // CP932, one line
     };
 
@@ -75,6 +76,9 @@ public:
     int Item() const { return m_item; }
     int Offset() const { return m_offset; }
     const ItemSlot& Slot(int item) const { return m_items[static_cast<std::size_t>(item - 1)]; }
+    // The width in pixels of an item's text, measured on first use: a day
+    // step builds the items anew, and measuring a text shapes all of it.
+    int Width(int item);
     // The x of the current text on a line of the given width.
     int TextLeft(int lineWidth) const { return lineWidth - m_offset; }
     const DiaryDate& TargetDay() const { return m_target; }
@@ -91,6 +95,8 @@ private:
     int m_offset = 0;
     DiaryDate m_target;
     std::array<ItemSlot, 3> m_items;
+    std::array<std::optional<int>, 3> m_widths;
+    std::function<int(const std::string&)> m_measure;
 };
 
 } // namespace koyo

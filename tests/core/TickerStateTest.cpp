@@ -50,7 +50,7 @@ protected:
     // Ticks until the current item has left the line, which takes as many
     // pixels as the text and the line are wide.
     void RunOut() {
-        const int left = ticker.Slot(ticker.Item()).width + kLine - ticker.Offset();
+        const int left = ticker.Width(ticker.Item()) + kLine - ticker.Offset();
         for (int moved = 0; moved < left; moved += TickerState::kTickPixels) {
             ASSERT_TRUE(ticker.Tick(kLine));
         }

@@ -30,9 +30,29 @@ QString TypedText(const QKeyEvent& event) {
     return {};
 }
 
+// The edit's document layout, which lets every paragraph keep its shaped
+// glyphs from its layout to its paints. Without that a paragraph's layout
+// drops the glyphs once its lines are broken, and every paint shapes the
+// text again. The flag is set where a paragraph is first laid out: the edit
+// lays out the text as soon as it is set, for its scroll bar and caret.
+class ShapedTextLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override {
+        if (block.isValid() && !block.layout()->cacheEnabled())
+            block.layout()->setCacheEnabled(true);
+        return QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+};
+
 } // namespace
 
 EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
+    auto* shown = new QTextDocument(this);
+    shown->setDocumentLayout(new ShapedTextLayout(shown));
+    shown->setDefaultFont(document()->defaultFont());
+    setDocument(shown); // the text control deletes its own document
     // Lines wrap at the edge; only the vertical scroll bar, always shown.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,17 +75,9 @@ void EntryEdit::SetWindowText(const std::string& text) {
         return;
     m_loading = true;
     setPlainText(ToQString(text)); // also empties the undo history
-    KeepShapedGlyphs();
     m_loadedText = text;
     m_changedSinceLoad = false;
     m_loading = false;
-}
-
-void EntryEdit::KeepShapedGlyphs() {
-    // Without the cache a paragraph's layout drops its glyphs once its lines
-    // are broken, and every paint shapes the text again.
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        block.layout()->setCacheEnabled(true);
 }
 
 void EntryEdit::SetWritable(bool writable) {

@@ -60,8 +60,6 @@ private:
     void ShowRefusal(bool shown);
 
     std::size_t m_limit;
-    // Keeps each paragraph's shaped text between its layout and its paints.
-    void KeepShapedGlyphs();
 
     bool m_loading = false;
     // The text as last loaded, and whether the edit takes typing; nullopt

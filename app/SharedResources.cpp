@@ -1,5 +1,6 @@
 #include "app/SharedResources.h"
 
+#include "qtframework/LazyIconEngine.h"
 #include "qtframework/ResourceImages.h"
 #include "options/COptionData.h"
 
@@ -11,7 +12,6 @@
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -127,10 +127,12 @@ QString SharedResources::ImagePath(const QString& name) {
     return QStringLiteral(":/images/%1.svg").arg(name);
 }
 
+// A window shows a few of the marks: each is rendered when it is first shown.
 void SharedResources::LoadMarks() {
     for (MarkKind kind : {MarkKind::Weather, MarkKind::Feeling}) {
         auto& icons = kind == MarkKind::Weather ? m_hWeatherIcons : m_hFeelingIcons;
-        icons[0] = MarkIcon(ImagePath(MarkStem(kind, 0)));
+        const QString unchosen = ImagePath(MarkStem(kind, 0));
+        icons[0] = LazyIconEngine::Icon([unchosen] { return MarkIcon(unchosen); });
         for (int n = 1; n < kMarks; ++n)
             icons[n] = LoadMarkIcon(kind, n);
     }
@@ -139,14 +141,18 @@ void SharedResources::LoadMarks() {
 QIcon SharedResources::LoadMarkIcon(MarkKind kind, int n) const {
     const QString fileName = QString::asprintf("%s%02d.ICO", kMarkFilePrefixes[Index(kind)], n);
     const QString path = QDir(m_appFolder).filePath(fileName);
-    if (QFileInfo::exists(path)) {
-        QImageReader reader(path);
-        const QImage image = reader.read(); // the first icon of the file
-        if (!image.isNull())
-            return QIcon(QPixmap::fromImage(image));
-    }
-    const QIcon drawn = MarkIcon(ImagePath(MarkStem(kind, n)));
-    return drawn.isNull() ? MarkIcons(kind)[0] : drawn;
+    const QString drawing = ImagePath(MarkStem(kind, n));
+    const QIcon unchosen = MarkIcons(kind)[0];
+    return LazyIconEngine::Icon([path, drawing, unchosen] {
+        if (QFileInfo::exists(path)) {
+            QImageReader reader(path);
+            const QImage image = reader.read(); // the first icon of the file
+            if (!image.isNull())
+                return QIcon(QPixmap::fromImage(image));
+        }
+        const QIcon drawn = MarkIcon(drawing);
+        return drawn.isNull() ? unchosen : drawn;
+    });
 }
 
 void SharedResources::LoadMarkNames() {
@@ -154,17 +160,19 @@ void SharedResources::LoadMarkNames() {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     // One line per mark: "weather NN <name>" or "feeling NN <name>".
-    static const QRegularExpression line(QStringLiteral("^(weather|feeling) (\\d\\d) (.+)$"));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     for (const QString& text : lines) {
-        const QRegularExpressionMatch match = line.match(text);
-        if (!match.hasMatch())
+        const QStringList fields = text.split(QLatin1Char(' '));
+        if (fields.size() < 3 || fields[1].size() != 2)
             continue;
-        const MarkKind kind =
-            match.captured(1) == QLatin1String("weather") ? MarkKind::Weather : MarkKind::Feeling;
-        const int n = match.captured(2).toInt();
-        if (n < kMarks)
-            m_markNames[Index(kind)][n] = match.captured(3).trimmed();
+        const bool weather = fields[0] == QLatin1String("weather");
+        if (!weather && fields[0] != QLatin1String("feeling"))
+            continue;
+        bool number = false;
+        const int n = fields[1].toInt(&number);
+        const QString name = text.section(QLatin1Char(' '), 2).trimmed();
+        if (number && n >= 0 && n < kMarks && !name.isEmpty())
+            m_markNames[Index(weather ? MarkKind::Weather : MarkKind::Feeling)][n] = name;
     }
 }
 

@@ -46,7 +46,8 @@ public:
 
     // The mark of a kind replaced by the file KOYOWTnn.ICO (weather) or
     // KOYOFLnn.ICO (feeling) of the application folder, when that holds a
-    // readable icon; else the kind's default mark.
+    // readable icon; else the kind's default mark. The file is looked for and
+    // the mark rendered when the icon is first drawn.
     QIcon LoadMarkIcon(MarkKind kind, int n) const;
 
     const std::array<QIcon, kMarks>& MarkIcons(MarkKind kind) const {

@@ -1,6 +1,8 @@
 #include "app/CKoyoApp.h"
 #include "app/PdfExportMode.h"
+#include "qtframework/LazyIconEngine.h"
 #include "qtframework/QSettingsStore.h"
+#include "qtframework/ResourceImages.h"
 #include "qtframework/SingleInstance.h"
 #include "store/DiaryStrings.h"
 #include "framework/StringTable.h"
@@ -8,7 +10,6 @@
 #include <cstdio>
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,7 +17,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/koyo.svg")));
+    // Drawn by our own renderer when the first window is made: the icon
+    // plugins Qt would load for an SVG file are not needed.
+    QApplication::setWindowIcon(koyo::LazyIconEngine::Icon([] {
+        return koyo::LoadSquareIcon(QStringLiteral(":/icons/koyo.svg"), {16, 32, 64, 128});
+    }));
     QApplication::setDesktopFileName(QStringLiteral("org.quillory.koyo"));
     QStringList arguments = QApplication::arguments().mid(1);
     // Qt's own dialogs (file dialogs, their questions) speak Japanese too.

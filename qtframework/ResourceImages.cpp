@@ -17,6 +17,16 @@ QByteArray ReadDrawing(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The whole drawing fitted to a pixmap of deviceSize pixels.
+QPixmap Draw(QSvgRenderer& renderer, const QSize& deviceSize) {
+    QPixmap pixmap(deviceSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    return pixmap;
+}
+
 QPixmap Render(const QByteArray& svg, qreal devicePixelRatio) {
     if (svg.isEmpty())
         return {};
@@ -24,12 +34,8 @@ QPixmap Render(const QByteArray& svg, qreal devicePixelRatio) {
     if (!renderer.isValid())
         return {};
     const QSize size = renderer.defaultSize();
-    QPixmap pixmap(qRound(size.width() * devicePixelRatio),
-                   qRound(size.height() * devicePixelRatio));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
+    QPixmap pixmap = Draw(renderer, QSize(qRound(size.width() * devicePixelRatio),
+                                          qRound(size.height() * devicePixelRatio)));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -70,6 +76,16 @@ QPixmap LoadImage(const QString& path, qreal devicePixelRatio) {
 
 QPixmap LoadMappedImage(const QString& path, qreal devicePixelRatio) {
     return Render(MapColours(ReadDrawing(path)), devicePixelRatio);
+}
+
+QIcon LoadSquareIcon(const QString& path, std::initializer_list<int> sides) {
+    QIcon icon;
+    QSvgRenderer renderer(ReadDrawing(path));
+    if (!renderer.isValid())
+        return icon;
+    for (int side : sides)
+        icon.addPixmap(Draw(renderer, QSize(side, side)));
+    return icon;
 }
 
 } // namespace koyo

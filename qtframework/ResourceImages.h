@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+#include <initializer_list>
 
 namespace koyo {
 
@@ -15,5 +18,10 @@ QPixmap LoadImage(const QString& path, qreal devicePixelRatio);
 // in the drawing become the button text, shadow, face and highlight colours
 // of the application's palette (resources/README.md).
 QPixmap LoadMappedImage(const QString& path, qreal devicePixelRatio);
+
+// A square drawing as an icon with one pixmap for each side length, for
+// the window system, which picks among fixed sizes; null when the drawing
+// cannot be read.
+QIcon LoadSquareIcon(const QString& path, std::initializer_list<int> sides);
 
 } // namespace koyo

@@ -2,7 +2,6 @@
 #include "app/EntryEdit.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
-#include "document/DocumentHost.h"
 #include "features/DayViewLayout.h"
 #include "document/DiaryCommands.h"
 #include "store/DiaryStrings.h"
@@ -13,6 +12,8 @@
 #include "options/OptionChange.h"
 #include "text/Cp932.h"
 #include "support/DocumentTestAccess.h"
+#include "support/PaneHost.h"
+#include "qtframework/QtGeometry.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,33 +43,6 @@ public:
     using CDayView::m_stWeek;
     using CDayView::m_stYear;
 };
-
-// The application around the document: refreshes the panes and hands the
-// current year's edit to the document.
-class PaneHost : public DocumentHost {
-public:
-    explicit PaneHost(COptionData& options) : m_options(options) {}
-
-    void UpdateAllViews(unsigned hint) override {
-        for (CDayView* view : views)
-            view->OnUpdate(hint);
-    }
-    std::optional<std::string> TypedTodayText() const override {
-        return views.empty() ? std::nullopt : views[0]->Edit()->ChangedText();
-    }
-    std::optional<DiaryDate> AskJumpDate(const DiaryDate&) override { return std::nullopt; }
-    bool SaveThroughFramework() override { return false; }
-    void PostClose() override {}
-    bool IsDefaultNameInRecentFiles() const override { return false; }
-    COptionData& Options() override { return m_options; }
-
-    std::vector<CDayView*> views;
-
-private:
-    COptionData& m_options;
-};
-
-QRect ToQRect(const PixelRect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
 
 // Three panes (the current year with its 28-pixel strip, then the two years
 // before) on a new diary whose today is set per test.

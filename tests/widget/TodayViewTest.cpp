@@ -5,7 +5,6 @@
 #include "app/CTodayView.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
-#include "document/DocumentHost.h"
 #include "features/ChoiceList.h"
 #include "qtframework/AcceleratorFilter.h"
 #include "qtframework/CommandActions.h"
@@ -17,6 +16,7 @@
 #include "options/FileSettingsStore.h"
 #include "options/OptionChange.h"
 #include "text/Cp932.h"
+#include "support/PaneHost.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,31 +47,6 @@ public:
     using CTodayView::m_stFeeling;
     using CTodayView::m_stMonth;
     using CTodayView::m_stWeather;
-};
-
-// The application around the document: refreshes the two panes, hands the
-// today edit to the document and answers the jump dialog.
-class TwoPaneHost : public DocumentHost {
-public:
-    explicit TwoPaneHost(COptionData& options) : m_options(options) {}
-
-    void UpdateAllViews(unsigned hint) override {
-        for (CDayView* view : {static_cast<CDayView*>(today), past})
-            view->OnUpdate(hint);
-    }
-    std::optional<std::string> TypedTodayText() const override { return today->Edit()->ChangedText(); }
-    std::optional<DiaryDate> AskJumpDate(const DiaryDate&) override { return jumpAnswer; }
-    bool SaveThroughFramework() override { return false; }
-    void PostClose() override {}
-    bool IsDefaultNameInRecentFiles() const override { return false; }
-    COptionData& Options() override { return m_options; }
-
-    CTodayView* today = nullptr;
-    CDayView* past = nullptr;
-    std::optional<DiaryDate> jumpAnswer;
-
-private:
-    COptionData& m_options;
 };
 
 std::unique_ptr<CBirthRec> Person(std::uint16_t year, std::uint8_t month, std::uint8_t day,
@@ -127,8 +102,7 @@ protected:
         past->setGeometry(0, 132, 472, 102);
         for (CDayView* pane : {static_cast<CDayView*>(today), past})
             pane->SetDocument(&doc);
-        host.today = today;
-        host.past = past;
+        host.views = {today, past};
         window.setGeometry(100, 100, 472, 236);
         actions.AttachTo(&window);
         router.SetTarget(CommandRouter::ActiveView, today);
@@ -176,7 +150,7 @@ protected:
     FileSettingsStore settings;
     COptionData options;
     SharedResources resources;
-    TwoPaneHost host;
+    PaneHost host;
     CKoyoDoc doc;
     RecentFileList recent;
     CommandRouter router;

@@ -136,6 +136,7 @@ void PrintUsage(std::ostream& out) {
            "  koyo-cli list FILE YEAR [--written]\n"
            "  koyo-cli password FILE [--remove | --no-encrypt]\n"
            "  koyo-cli import OLD.TXT   (an old text diary or anniversary text)\n"
+           "  koyo-cli import FILE.json DIARY   (koyo-cli's or jrnl's JSON export)\n"
            "  koyo-cli --version\n"
            "dates 1900-01-01 to 3000-12-31; marks 0 (none) to 12; texts in UTF-8\n"
            "a protected diary asks for its password on the terminal, or reads it from\n"

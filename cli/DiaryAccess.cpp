@@ -73,6 +73,20 @@ std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uin
     return record;
 }
 
+bool WriteDay(CDiaryFile& store, CDiaryEntry& entry, const GivenMarks& marks,
+              std::string_view text) {
+    const bool marksGiven = marks.weather || marks.feeling;
+    entry.weather = marks.weather.value_or(entry.weather);
+    entry.feeling = marks.feeling.value_or(entry.feeling);
+    // The marks go first: WriteEntryText keeps a day whose text is cleared
+    // only while its stored marks are set. A day without an entry gets none
+    // for marks of 0.
+    if (marksGiven && (entry.headBlock != 0 || entry.weather != 0 || entry.feeling != 0) &&
+        !store.WriteMarks(entry))
+        return false;
+    return store.WriteEntryText(entry, text);
+}
+
 std::optional<std::string> DiaryTextFromUtf8(std::string_view utf8) {
     // Editors on Windows often start a UTF-8 file with a byte order mark; it
     // is no part of the text.

@@ -11,19 +11,10 @@
 namespace koyo::cli {
 namespace {
 
-// The settings do not reach the command line; the previous version is kept as
-// with the program's first-start setting IsSaveOld = 1.
-constexpr bool kKeepPreviousVersion = true;
-
 // The most UTF-8 a day's text can come from: a byte order mark, then up to
 // three bytes (a half-width kana) for each byte the diary stores. Standard
 // input is read no further, so an endless stream cannot fill the memory.
 constexpr std::size_t kMaxInput = 3 + 3 * kMaxTextLength;
-
-struct GivenMarks {
-    std::optional<std::uint8_t> weather;
-    std::optional<std::uint8_t> feeling;
-};
 
 // False after the message for a bad value; an absent option stays nullopt.
 bool ReadMark(const ParsedArgs& parsed, std::string_view name, std::optional<std::uint8_t>& mark) {
@@ -31,21 +22,6 @@ bool ReadMark(const ParsedArgs& parsed, std::string_view name, std::optional<std
     if (value)
         mark = ParseMark(*value);
     return !value || mark.has_value();
-}
-
-// Puts the given marks and the text into the working copy.
-bool WriteDay(CDiaryFile& store, CDiaryEntry& entry, const GivenMarks& marks,
-              const std::string& text) {
-    const bool marksGiven = marks.weather || marks.feeling;
-    entry.weather = marks.weather.value_or(entry.weather);
-    entry.feeling = marks.feeling.value_or(entry.feeling);
-    // The marks go first: WriteEntryText keeps a day whose text is cleared
-    // only while its stored marks are set. A day without an entry gets none
-    // for marks of 0.
-    if (marksGiven && (entry.headBlock != 0 || entry.weather != 0 || entry.feeling != 0) &&
-        !store.WriteMarks(entry))
-        return false;
-    return store.WriteEntryText(entry, text);
 }
 
 } // namespace

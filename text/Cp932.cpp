@@ -22,16 +22,6 @@ unsigned char Byte(std::string_view s, std::size_t pos) {
 
 bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
-int HexDigitValue(unsigned char b) {
-    if (b >= '0' && b <= '9')
-        return b - '0';
-    if (b >= 'A' && b <= 'F')
-        return b - 'A' + 10;
-    if (b >= 'a' && b <= 'f')
-        return b - 'a' + 10;
-    return -1;
-}
-
 // Reads one code point at pos and moves past it. An ill-formed sequence gives
 // U+FFFD for its longest valid beginning (at least one byte), so a damaged
 // byte never swallows the character after it.
@@ -174,6 +164,16 @@ void AppendCode(std::string& out, std::uint16_t code) {
 }
 
 } // namespace
+
+int HexDigitValue(unsigned char b) {
+    if (b >= '0' && b <= '9')
+        return b - '0';
+    if (b >= 'A' && b <= 'F')
+        return b - 'A' + 10;
+    if (b >= 'a' && b <= 'f')
+        return b - 'a' + 10;
+    return -1;
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {

@@ -36,6 +36,8 @@ std::string Cp932ToUtf8(std::string_view cp932);
 
 // Appends the UTF-8 bytes of one code point.
 void AppendUtf8(std::string& out, char32_t c);
+// The value of a hexadecimal digit of either case; -1 for any other byte.
+int HexDigitValue(unsigned char b);
 // Where a range of bytes of a CP932 text stands in the text as the widgets
 // show it: positions in UTF-16 code units of the decoded text with each line
 // end CR LF as one. A range that starts or ends inside a character (or an

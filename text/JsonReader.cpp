@@ -12,16 +12,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The bytes a UTF-8 sequence takes after its first byte, and the range its
 // second byte must lie in (which rules out overlong forms, surrogates and
 // code points above U+10FFFF); 0 trailing bytes for a byte no sequence starts with.
@@ -206,7 +196,7 @@ std::optional<std::string> JsonReader::NextKey() {
 bool JsonReader::ReadHex4(char32_t& code) {
     code = 0;
     for (int i = 0; i < 4; ++i, ++m_pos) {
-        const int digit = AtEnd() ? -1 : HexValue(Current());
+        const int digit = AtEnd() ? -1 : HexDigitValue(static_cast<unsigned char>(Current()));
         if (digit < 0)
             return Fail(m_pos, "expected four hexadecimal digits after \\u");
         code = code * 16 + static_cast<char32_t>(digit);
@@ -253,7 +243,7 @@ bool JsonReader::ReadEscape(std::string& out) {
     return true;
 }
 
-bool JsonReader::ReadUtf8(std::string& out) {
+bool JsonReader::PassUtf8() {
     const std::size_t start = m_pos;
     const Utf8Lead lead = LeadOf(static_cast<unsigned char>(Current()));
     if (lead.trailing == 0)
@@ -267,7 +257,6 @@ bool JsonReader::ReadUtf8(std::string& out) {
         if (b < low || b > high)
             return Fail(start, "invalid UTF-8 in a string");
     }
-    out.append(m_text.substr(start, 1 + lead.trailing));
     m_pos = start + 1 + lead.trailing;
     return true;
 }
@@ -282,32 +271,32 @@ std::optional<std::string> JsonReader::String() {
     ++m_pos;
     std::string out;
     while (true) {
-        // The plain run up to the next quote, escape, control or non-ASCII byte in one piece.
+        // The run up to the next quote, escape or control goes over in one
+        // piece, its UTF-8 checked on the way.
         const std::size_t run = m_pos;
         while (!AtEnd()) {
             const auto b = static_cast<unsigned char>(Current());
-            if (b == '"' || b == '\\' || b < 0x20 || b >= 0x80)
+            if (b == '"' || b == '\\' || b < 0x20)
                 break;
-            ++m_pos;
+            if (b < 0x80)
+                ++m_pos;
+            else if (!PassUtf8())
+                return std::nullopt;
         }
         out.append(m_text.substr(run, m_pos - run));
         if (AtEnd()) {
             Fail(m_pos, "the text ends inside a string");
             return std::nullopt;
         }
-        const auto b = static_cast<unsigned char>(Current());
-        bool read = true;
-        if (b == '"') {
+        if (Current() == '"') {
             ++m_pos;
             return out;
         }
-        if (b == '\\')
-            read = ReadEscape(out);
-        else if (b < 0x20)
-            read = Fail(m_pos, "a control character in a string (it must be written as an escape)");
-        else
-            read = ReadUtf8(out);
-        if (!read)
+        if (Current() != '\\') {
+            Fail(m_pos, "a control character in a string (it must be written as an escape)");
+            return std::nullopt;
+        }
+        if (!ReadEscape(out))
             return std::nullopt;
     }
 }

@@ -77,7 +77,8 @@ private:
     bool Continue(char close);
     bool ReadEscape(std::string& out);
     bool ReadHex4(char32_t& code);
-    bool ReadUtf8(std::string& out);
+    // Over one UTF-8 character, which must be well formed.
+    bool PassUtf8();
     std::string PlaceText(std::size_t at) const;
 
     std::string_view m_text;

@@ -1,6 +1,7 @@
 #include "cli/JsonDays.h"
 
 #include "cli/CliArgs.h"
+#include "cli/ExportFormats.h"
 #include "calendar/Calendar.h"
 #include "store/DiaryEntry.h"
 #include "text/JsonReader.h"
@@ -31,7 +32,17 @@ void Note(std::string& problem, std::string reason) {
         problem = std::move(reason);
 }
 
-std::string Quoted(std::string_view name) { return '"' + std::string(name) + '"'; }
+// A member's name for a message: as JSON writes it, so that no control
+// character reaches the terminal, and cut short when it is long.
+std::string Quoted(std::string_view name) {
+    constexpr std::size_t kShown = 40;
+    if (name.size() <= kShown)
+        return JsonString(name);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a character
+    return JsonString(name.substr(0, cut)) + "...";
+}
 
 std::optional<long long> WholeNumber(std::string_view token) {
     long long value = 0;
@@ -105,13 +116,12 @@ struct ExportDay {
 };
 
 void ReadExportMember(JsonReader& reader, const std::string& name, ExportDay& d) {
-    auto whole = [&](std::optional<long long>& target) { target = WholeMember(reader, name, d.problem); };
     if (name == "year")
-        whole(d.year);
+        d.year = WholeMember(reader, name, d.problem);
     else if (name == "month")
-        whole(d.month);
+        d.month = WholeMember(reader, name, d.problem);
     else if (name == "day")
-        whole(d.day);
+        d.day = WholeMember(reader, name, d.problem);
     else if (name == "weather")
         d.weather = WholeMember(reader, name, d.problem).value_or(0);
     else if (name == "feeling")

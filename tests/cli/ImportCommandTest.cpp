@@ -6,6 +6,8 @@
 #include "cli/ExportCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/NewCommand.h"
+#include "cli/PasswordCommand.h"
+#include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
@@ -60,6 +62,7 @@ protected:
         return text.find(part) != std::string::npos;
     }
 
+    test::ScopedFastPasswordHashes fast;
     test::TempDir dir;
     test::ScopedClock clock{DateTime(2026, 4, 1, 21, 30, 0)};
     test::RecordingSink sink;
@@ -210,6 +213,21 @@ TEST_F(ImportCommandTest, JsonAndTheOldTextFormatsAreToldApartByContent) {
 
     EXPECT_EQ(Run(ImportCommand, {dir.File("missing.json"), diary}), kExitFailure);
     EXPECT_TRUE(Has(lastErr, "missing.json cannot be read"));
+}
+
+TEST_F(ImportCommandTest, AnEncryptedDiaryTakesDaysAfterItsPasswordWithItsOwnLimit) {
+    ASSERT_EQ(Run(PasswordCommand, {diary}, "abcd\nabcd\n"), kExitOk);
+    const std::string passwordFile = dir.File("password.txt");
+    test::WriteAll(passwordFile, "abcd\n");
+    const std::string sealedTooLong(kMaxTextLength - 20, 'x');
+    const std::string file = dir.File("in.json");
+    test::WriteAll(file, R"([{"year": 2026, "month": 4, "day": 1, "text": "秘密"},
+                             {"year": 2026, "month": 4, "day": 2, "text": ")" + sealedTooLong + "\"}]");
+    EXPECT_EQ(Run(ImportCommand, {file, diary, "--password-file", passwordFile}), kExitFailure);
+    EXPECT_TRUE(Has(lastErr, "2026-04-02: its text takes 33420 bytes in the diary, a day holds 33400"))
+        << lastErr;
+    ASSERT_EQ(Run(ShowCommand, {diary, "2026-04-01", "--password-file", passwordFile}), kExitOk);
+    EXPECT_TRUE(Has(lastOut, "秘密"));
 }
 
 } // namespace

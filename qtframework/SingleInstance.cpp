@@ -1,11 +1,11 @@
 #include "qtframework/SingleInstance.h"
 
+#include "qtframework/LocalChannel.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
 
 namespace koyo {
@@ -41,46 +41,23 @@ QString SingleInstance::DefaultServerName() {
 }
 
 SingleInstance::HandOverResult SingleInstance::HandOver(const QString& path) {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(kConnectMs))
-        return HandOverResult::NoneRunning;
     const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    socket.write(absolute.toUtf8() + '\n');
-    if (!socket.waitForBytesWritten(kConnectMs))
-        return HandOverResult::NoAnswer;
-    QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(kAnswerMs))
-        answer += socket.readAll();
-    return answer == kTaken ? HandOverResult::Taken : HandOverResult::NoAnswer;
+    const std::optional<QByteArray> answer =
+        LocalChannel::Send(m_serverName, absolute.toUtf8() + '\n', kConnectMs, kAnswerMs);
+    if (!answer)
+        return HandOverResult::NoneRunning;
+    return *answer == kTaken ? HandOverResult::Taken : HandOverResult::NoAnswer;
 }
 
 bool SingleInstance::Listen(std::function<void(const QString&)> onPath) {
     m_onPath = std::move(onPath);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::Receive);
-    if (m_server->listen(m_serverName))
-        return true;
-    // A socket left behind by a program that ended without cleaning up.
-    QLocalServer::removeServer(m_serverName);
-    return m_server->listen(m_serverName);
-}
-
-void SingleInstance::Receive() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const QString path = QString::fromUtf8(socket->readLine()).chopped(1);
-            socket->write(kTaken);
-            socket->disconnectFromServer();
-            m_pending << path;
-            // Not from inside the socket's signal: opening may ask questions.
-            QTimer::singleShot(0, this, &SingleInstance::DeliverPending);
-        });
-    }
+    m_channel = new LocalChannel(this);
+    return m_channel->Listen(m_serverName, [this](const QByteArray& line) {
+        m_pending << QString::fromUtf8(line);
+        // Not from inside the socket's signal: opening may ask questions.
+        QTimer::singleShot(0, this, &SingleInstance::DeliverPending);
+        return kTaken;
+    });
 }
 
 void SingleInstance::DeliverPending() {

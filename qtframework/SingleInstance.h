@@ -7,9 +7,10 @@
 
 #include <functional>
 
-class QLocalServer;
 
 namespace koyo {
+
+class LocalChannel;
 
 // One running program per user: a second start hands the diary it was asked
 // to open to the program already running, and ends.
@@ -40,11 +41,10 @@ public:
     bool Listen(std::function<void(const QString&)> onPath);
 
 private:
-    void Receive();
     void DeliverPending();
 
     QString m_serverName;
-    QLocalServer* m_server = nullptr;
+    LocalChannel* m_channel = nullptr;
     std::function<void(const QString&)> m_onPath;
     QStringList m_pending;
     QTimer m_retry;

@@ -118,7 +118,7 @@ void CDayView::OnUpdate(unsigned hint) {
         return; // no diary yet
     const CDiaryEntry* rec = Record();
     if (!rec) {
-        // The record could not be read (the store has reported it): show
+        // The record could not be read (the document has reported it): show
         // the date with nothing written rather than another day's entry,
         // and take no typing that could not be stored.
         const DiaryDate date = m_pDoc->Date();

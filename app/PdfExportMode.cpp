@@ -10,6 +10,7 @@
 #include "qtframework/QSettingsStore.h"
 #include "store/DiaryFile.h"
 #include "store/DiaryStrings.h"
+#include "store/StoreError.h"
 
 #include <QDate>
 
@@ -39,7 +40,9 @@ int RunPdfExport(const QStringList& arguments) {
     }
     const std::string path = arguments[0].toStdString();
     CDiaryFile store(KIND_DIARY);
-    if (!store.Open(path, true))
+    const bool opened = store.Open(path, true);
+    ReportErrorsOf(store);
+    if (!opened)
         return 1;
     if (store.header.passwordSet != 0) {
         std::fprintf(stderr, "koyo: %s is protected by a password; open it in the window to print it\n",

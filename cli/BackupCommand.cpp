@@ -6,6 +6,7 @@
 #include "cli/PasswordInput.h"
 #include "framework/Messages.h"
 #include "store/BackupFolderCheck.h"
+#include "store/StoreError.h"
 
 #include <charconv>
 #include <ostream>
@@ -52,7 +53,9 @@ int BackupCommand(const std::vector<std::string>& args, std::istream& in, std::o
         return kExitFailure;
     }
     store->SetBackupSettings(settings);
-    if (!store->CopyToBackup())
+    const bool copied = store->CopyToBackup();
+    ReportErrorsOf(*store);
+    if (!copied)
         return kExitFailure;
     out << target << '\n';
     return FinishOutput(out, err);

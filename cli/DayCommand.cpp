@@ -8,6 +8,7 @@
 #include "store/CAnnivFiles.h"
 #include "store/DiaryStrings.h"
 #include "text/Cp932.h"
+#include "store/StoreError.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,12 +18,16 @@ namespace koyo::cli {
 namespace {
 
 // The text of the day in the file, or nullopt when the file cannot be read
-// (the store has shown why).
+// (reported).
 std::optional<std::string> DayTextOf(const std::string& path, const DiaryDate& day) {
     CDiaryFile store(KIND_ANNIV);
-    if (!store.Open(path, true))
+    const bool opened = store.Open(path, true);
+    ReportErrorsOf(store);
+    if (!opened)
         return std::nullopt;
-    return Cp932ToUtf8(ReadAnnivText(store, day.month, day.day).value_or(std::string()));
+    const std::optional<std::string> text = ReadAnnivText(store, day.month, day.day);
+    ReportErrorsOf(store);
+    return Cp932ToUtf8(text.value_or(std::string()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
 #include "store/PasswordField.h"
+#include "store/StoreError.h"
 
 #include <ostream>
 
@@ -34,7 +35,9 @@ std::string WithCrLf(std::string_view text) {
 std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, std::ostream& err,
                                       PasswordInput& passwords) {
     auto store = std::make_unique<CDiaryFile>(KIND_DIARY);
-    if (!store->Open(path, readOnly))
+    const bool opened = store->Open(path, readOnly);
+    ReportErrorsOf(*store);
+    if (!opened)
         return nullptr;
     if (!store->HasPassword())
         return store;
@@ -48,6 +51,7 @@ std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, st
         }
         // An encrypted diary's texts open with the key the password unwraps.
         const bool matches = store->Unlock(*typed);
+        ReportErrorsOf(*store);
         WipeSecret(*typed);
         if (matches)
             return store;
@@ -62,14 +66,17 @@ std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, st
 std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
                                  std::uint8_t day) {
     auto entry = store.GetEntry(year, month, day);
-    if (!entry)
+    if (!entry) {
+        ReportErrorsOf(store);
         return std::nullopt;
+    }
     DayRecord record{year, month, day, entry->weekday, entry->weather, entry->feeling, {}};
     bool complete = true;
     if (auto text = store.ReadEntryText(entry->headBlock, &complete))
         record.text = Cp932ToUtf8(*text);
+    ReportErrorsOf(store);
     if (!complete)
-        return std::nullopt; // a damaged day, reported by the store
+        return std::nullopt; // a damaged day, reported above
     return record;
 }
 

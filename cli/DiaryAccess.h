@@ -29,7 +29,7 @@ std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, st
                                       PasswordInput& passwords);
 
 // The day of the store as a record, with its marks and text; nullopt after a
-// read failure or for a damaged day (reported by the store).
+// read failure or for a damaged day (reported).
 std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
                                  std::uint8_t day);
 

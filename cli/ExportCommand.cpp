@@ -12,7 +12,7 @@ namespace koyo::cli {
 namespace {
 
 // Every day with a head block, also those holding only marks, in date order,
-// one by one; false when a day could not be read (reported by the store,
+// one by one; false when a day could not be read (reported,
 // the other days are written all the same).
 bool StreamWrittenDays(CDiaryFile& store, DayStream& stream) {
     bool all = true;

@@ -7,6 +7,7 @@
 #include "cli/PasswordInput.h"
 #include "store/DiaryFile.h"
 #include "store/PasswordField.h"
+#include "store/StoreError.h"
 #include "text/JsonReader.h"
 
 #include <algorithm>
@@ -66,8 +67,11 @@ int ImportJson(const std::string& path, const std::string& diary, const ParsedAr
     if (!store)
         return kExitFailure;
     const ImportCount count = ImportDays(*store, read.days, read.refused);
-    if (count.failed || (count.written > 0 && !store->Save(diary, kKeepPreviousVersion, false))) {
-        // Reported by the store; the diary is as it was.
+    const bool failed =
+        count.failed || (count.written > 0 && !store->Save(diary, kKeepPreviousVersion, false));
+    ReportErrorsOf(*store);
+    if (failed) {
+        // The diary is as it was.
         err << "koyo-cli: " << path << ": nothing was imported\n";
         return kExitFailure;
     }
@@ -83,9 +87,11 @@ int ImportJson(const std::string& path, const std::string& diary, const ParsedAr
 
 // koyo-cli import OLD.TXT: the old text formats, converted in place.
 int ImportOldText(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
-    if (!probed)
-        return kExitFailure; // reported by the store
+    StoreResult<FileProbe> probed = CDiaryFile::ProbeFile(path);
+    if (!probed) {
+        ReportStoreError(probed.Error());
+        return kExitFailure;
+    }
     const bool annivText = probed->kind == KIND_ANNIV && probed->version == 0;
     const bool oldDiary = probed->kind == KIND_DIARY &&
                           (probed->version == 0x0100 || probed->version == 0x0101);
@@ -94,11 +100,13 @@ int ImportOldText(const std::string& path, std::ostream& out, std::ostream& err)
         err << "koyo-cli: " << path << " is already a diary container; there is nothing to import\n";
         return kExitFailure;
     }
-    const bool converted = annivText ? CDiaryFile::ImportAnnivText(path)
-                                     : CDiaryFile::ImportOldDiary(path, *probed);
+    StoreErrors errors;
+    const bool converted = annivText ? CDiaryFile::ImportAnnivText(path, errors)
+                                     : CDiaryFile::ImportOldDiary(path, *probed, errors);
     WipeSecret(probed->password);
+    ReportStoreErrors(errors);
     if (!converted)
-        return kExitFailure; // reported; the folder is as it was
+        return kExitFailure; // the folder is as it was
     out << path << ": converted into " << (annivText ? "an anniversary file" : "a diary")
         << (probed->hasPassword ? " protected by its password" : "") << "; the text is kept as "
         << path << ".OLD\n";

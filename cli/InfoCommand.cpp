@@ -3,6 +3,7 @@
 #include "calendar/DateTime.h"
 #include "cli/CliArgs.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 
 #include <ostream>
 
@@ -43,11 +44,15 @@ int InfoCommand(const std::vector<std::string>& args, std::istream&, std::ostrea
         return UsageError(err);
     const std::string& path = parsed.positional[0];
     // Anniversary files share the container, so their header is shown too.
-    const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
-    if (!probed)
-        return kExitFailure; // reported by the store
+    const StoreResult<FileProbe> probed = CDiaryFile::ProbeFile(path);
+    if (!probed) {
+        ReportStoreError(probed.Error());
+        return kExitFailure;
+    }
     CDiaryFile store(probed->kind);
-    if (!store.Open(path, true))
+    const bool opened = store.Open(path, true);
+    ReportErrorsOf(store);
+    if (!opened)
         return kExitFailure;
     WriteInfo(store, store.file.Length(), out);
     return FinishOutput(out, err);

@@ -2,6 +2,7 @@
 
 #include "cli/CliArgs.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 
 #include <filesystem>
 #include <ostream>
@@ -28,9 +29,9 @@ int NewCommand(const std::vector<std::string>& args, std::istream&, std::ostream
         return kExitFailure;
     }
     CDiaryFile store(KIND_DIARY);
-    if (!store.Create() || !store.Save(path, false, false))
-        return kExitFailure; // reported by the store
-    return kExitOk;
+    const bool made = store.Create() && store.Save(path, false, false);
+    ReportErrorsOf(store);
+    return made ? kExitOk : kExitFailure;
 }
 
 } // namespace koyo::cli

@@ -5,6 +5,7 @@
 #include "cli/PasswordInput.h"
 #include "features/PasswordEntry.h"
 #include "store/PasswordField.h"
+#include "store/StoreError.h"
 
 #include <ostream>
 
@@ -73,7 +74,9 @@ int PasswordCommand(const std::vector<std::string>& args, std::istream& in, std:
         WipeSecret(*chosen);
     // No previous version is kept: it would hold the diary as it was before
     // this command, without the new password.
-    if (!set || !store->Save(path, false, false))
+    const bool saved = set && store->Save(path, false, false);
+    ReportErrorsOf(*store);
+    if (!saved)
         return kExitFailure;
     out << path
         << (remove    ? ": the password was removed\n"

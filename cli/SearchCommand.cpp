@@ -6,9 +6,9 @@
 #include "cli/PasswordInput.h"
 #include "features/EntryQueries.h"
 #include "features/SearchKeyCheck.h"
-#include "file/FileError.h"
 #include "options/RecordText.h"
 #include "text/Cp932.h"
+#include "store/StoreError.h"
 
 #include <ostream>
 
@@ -24,20 +24,17 @@ std::string_view LineAt(std::string_view text, std::size_t at) {
 }
 
 // One found day: date, weekday and the line of the hit; false after a read
-// failure (reported by the store).
+// failure (reported).
 bool WriteHit(CDiaryFile& store, std::uint16_t year, DaySlot slot, const YearDays::Day& hit,
               std::ostream& out) {
     std::uint8_t month = 0, day = 0;
     GetMonthDay(slot, month, day);
-    std::string text;
-    try {
-        auto entry = store.GetEntry(year, month, day);
-        if (!entry)
-            return false;
-        text = store.ReadEntryText(entry->headBlock).value_or(std::string());
-    } catch (const FileError&) {
+    auto entry = store.GetEntry(year, month, day);
+    const std::string text =
+        entry ? store.ReadEntryText(entry->headBlock).value_or(std::string()) : std::string();
+    ReportErrorsOf(store);
+    if (!entry)
         return false;
-    }
     out << FormatText("%04u-%02u-%02u (%s) ", year, month, day,
                       Cp932ToUtf8(GetWeekdayKanji(GetWeekday(year, month, day))).c_str())
         << Cp932ToUtf8(LineAt(text, hit.hitStart)) << '\n';

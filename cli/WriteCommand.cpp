@@ -3,6 +3,7 @@
 #include "cli/CliArgs.h"
 #include "cli/DiaryAccess.h"
 #include "cli/PasswordInput.h"
+#include "store/StoreError.h"
 
 #include <istream>
 #include <optional>
@@ -71,9 +72,11 @@ int WriteCommand(const std::vector<std::string>& args, std::istream& in, std::os
         return kExitFailure;
     }
     auto entry = store->GetEntry(date->year, date->month, date->day);
-    if (!entry || !WriteDay(*store, *entry, marks, *text))
-        return kExitFailure; // the working copy goes with the store; the diary is untouched
-    return store->Save(path, kKeepPreviousVersion, false) ? kExitOk : kExitFailure;
+    // After a failure the working copy goes with the store; the diary is untouched.
+    const bool saved = entry && WriteDay(*store, *entry, marks, *text) &&
+                       store->Save(path, kKeepPreviousVersion, false);
+    ReportErrorsOf(*store);
+    return saved ? kExitOk : kExitFailure;
 }
 
 } // namespace koyo::cli

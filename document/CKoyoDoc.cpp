@@ -14,6 +14,7 @@
 #include "options/COptionData.h"
 #include "store/PasswordCheck.h"
 #include "store/PasswordField.h"
+#include "store/StoreError.h"
 #include "framework/SaveLoadReport.h"
 
 namespace koyo {
@@ -35,8 +36,10 @@ bool CKoyoDoc::OnNewDocument() {
     DeleteContents();
     SetModifiedFlag(false);
     auto created = std::make_unique<CDiaryFile>(KIND_DIARY);
-    if (!created->Create())
-        return false; // reported by the store
+    const bool made = created->Create();
+    ReportErrorsOf(*created);
+    if (!made)
+        return false;
     store = std::move(created);
     GoToday();
     // The first save proposes the title as file name; it must not meet a
@@ -58,8 +61,10 @@ bool CKoyoDoc::OnOpenDocument(const std::string& path) {
     store = std::make_unique<CDiaryFile>(KIND_DIARY);
     // A diary on read-only media, or one the user may not write, can still
     // be read; it is saved under another name.
-    if (!store->Open(path, FileExists(path) && !IsWritableFile(path))) {
-        DeleteContents(); // reported by the store
+    const bool opened = store->Open(path, FileExists(path) && !IsWritableFile(path));
+    ReportErrorsOf(*store);
+    if (!opened) {
+        DeleteContents();
         return false;
     }
     if (m_openedKey)
@@ -85,10 +90,13 @@ void CKoyoDoc::OfferRecovery(const std::string& path) {
             RemoveWorkCopy(copy);
         return;
     }
-    if (!store->TakeWorkCopy(copies.front())) {
-        // The copy could not be read whole (reported): the diary opens as saved.
+    const bool taken = store->TakeWorkCopy(copies.front());
+    ReportErrorsOf(*store);
+    if (!taken) {
+        // The copy could not be read whole: the diary opens as saved.
         store = std::make_unique<CDiaryFile>(KIND_DIARY);
         store->Open(path, false);
+        ReportErrorsOf(*store);
         GoToday();
         return;
     }
@@ -131,6 +139,7 @@ void CKoyoDoc::LoadEntries() {
         return;
     for (std::size_t k = 0; k < entries.size(); ++k)
         entries[k] = store->GetEntry(static_cast<std::uint16_t>(year - k), month, day);
+    ReportErrorsOf(*store);
     // Only the current year's row is edited.
     for (std::size_t k = 1; k < entries.size(); ++k)
         if (entries[k])
@@ -144,7 +153,9 @@ const CDiaryEntry* CKoyoDoc::Entry(std::size_t k) const {
 std::optional<EntryText> CKoyoDoc::TextOf(const CDiaryEntry* entry) const {
     if (!store)
         return std::nullopt;
-    return store->ShowEntryText(entry);
+    EntryText shown = store->ShowEntryText(entry);
+    ReportErrorsOf(*store);
+    return shown;
 }
 
 bool CKoyoDoc::CommitEdit() { return Commit() == CommitResult::Stored; }
@@ -163,6 +174,7 @@ CKoyoDoc::CommitResult CKoyoDoc::Commit() {
     if (m_cutText == text)
         return CommitResult::Cut;
     const bool stored = store->WriteEntryText(*entry, text);
+    ReportErrorsOf(*store);
     m_cutText.reset();
     if (!stored && store->IsFull())
         m_cutText = text;
@@ -183,6 +195,7 @@ bool CKoyoDoc::SetMark(std::uint8_t CDiaryEntry::*mark, std::uint8_t value) {
     const std::uint8_t previous = entry->*mark;
     entry->*mark = value;
     const bool written = store->WriteMarks(*entry);
+    ReportErrorsOf(*store);
     SetModifiedFlag(true);
     if (!written)
         entry->*mark = previous; // the record shows what the diary holds
@@ -196,7 +209,9 @@ bool CKoyoDoc::SaveDiary(const std::string& path, bool force) {
     // The save and a backup copy may take a moment on a large diary.
     WaitCursor wait;
     store->SetBackupSettings(BackupSettingsOf(m_host.Options()));
-    if (!store->Save(path, m_host.Options().m_bIsSaveOld != 0, force))
+    const bool saved = store->Save(path, m_host.Options().m_bIsSaveOld != 0, force);
+    ReportErrorsOf(*store);
+    if (!saved)
         return false;
     // A text the edit could not hand over is still unsaved.
     SetModifiedFlag(!committed);
@@ -215,7 +230,9 @@ void CKoyoDoc::OpenForWriting(const std::string& path) {
     store.reset();
     for (bool readOnly : {false, true}) {
         store = std::make_unique<CDiaryFile>(KIND_DIARY);
-        if (store->Open(path, readOnly))
+        const bool opened = store->Open(path, readOnly);
+        ReportErrorsOf(*store);
+        if (opened)
             break;
         store.reset();
     }
@@ -224,9 +241,11 @@ void CKoyoDoc::OpenForWriting(const std::string& path) {
 }
 
 bool CKoyoDoc::CheckBeforeOpen(const std::string& path) {
-    std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
-    if (!probed)
-        return false; // reported by the store
+    StoreResult<FileProbe> probed = CDiaryFile::ProbeFile(path);
+    if (!probed) {
+        ReportStoreError(probed.Error());
+        return false;
+    }
     if (probed->kind == KIND_ANNIV) {
         ShowMessage(probed->version == 0 ? ids::OldAnnivAsDiary : ids::AnnivAsDiary, path);
         return false;
@@ -429,6 +448,7 @@ void CKoyoDoc::OnPassword() {
     const bool changed = choice->usePassword != protectedNow || !choice->newPassword.empty() ||
                          (choice->usePassword && choice->encrypt != encryptedNow);
     const bool set = changed && ApplyPasswordChoice(*choice);
+    ReportErrorsOf(*store);
     WipeSecret(choice->newPassword);
     if (!changed)
         return; // the modified flag stays as it was

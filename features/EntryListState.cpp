@@ -3,6 +3,7 @@
 #include "calendar/Calendar.h"
 #include "options/RecordText.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 #include "text/Cp932.h"
 
 namespace koyo {
@@ -185,6 +186,7 @@ void EntryListState::OnDaySelected() {
     if (m_yearNode && m_yearNode->IsPresent(slot)) {
         const auto entry = m_store.GetEntry(year, month, day);
         m_preview = m_store.ShowEntryText(entry.get()).text;
+        ReportErrorsOf(m_store);
         const YearDays::Day& hit = m_yearNode->days[slot];
         if (hit.hitEnd != 0 && hit.hitEnd <= m_preview.size())
             m_hit = std::make_pair<std::size_t, std::size_t>(hit.hitStart, hit.hitEnd);

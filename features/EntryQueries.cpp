@@ -1,9 +1,9 @@
 #include "features/EntryQueries.h"
 
-#include "file/FileError.h"
 #include "framework/WaitCursor.h"
 #include "options/RecordText.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 #include "text/Cp932.h"
 #include "text/Cp932Find.h"
 #include "text/Cp932Fold.h"
@@ -68,15 +68,12 @@ YearDaysList ListWrittenYears(CDiaryFile& store) {
     YearDaysList written;
     if (IsEmpty(store))
         return written;
-    try {
-        store.ScanEntryHeads(store.header.firstYear, store.header.lastYear,
-                             [&](const StoredDay& day) {
-                                 if (CDiaryFile::TextLength(day.head) != 0)
-                                     DaysOf(written, day.year).days[day.slot].present = 1;
-                             });
-    } catch (const FileError&) {
-        // Reported by the store; the days read so far are listed.
-    }
+    // After a failing read the days read so far are listed.
+    store.ScanEntryHeads(store.header.firstYear, store.header.lastYear, [&](const StoredDay& day) {
+        if (CDiaryFile::TextLength(day.head) != 0)
+            DaysOf(written, day.year).days[day.slot].present = 1;
+    });
+    ReportErrorsOf(store);
     return written;
 }
 
@@ -95,20 +92,18 @@ YearDaysList SearchEntries(CDiaryFile& store, const SearchQuery& query, int& hit
     KeyMatcher matcher(query);
     std::string text;
     text.reserve(kMaxTextLength + 1);
-    try {
-        store.ScanEntryHeads(first, last, [&](const StoredDay& day) {
-            std::size_t start = 0, end = 0;
-            if (!store.ReadText(day.headBlock, day.head, text) || !matcher.Find(text, start, end))
-                return;
-            ++hitCount;
-            YearDays::Day& hit = DaysOf(hits, day.year).days[day.slot];
-            hit.present = 1;
-            hit.hitStart = static_cast<std::uint16_t>(start);
-            hit.hitEnd = static_cast<std::uint16_t>(end);
-        });
-    } catch (const FileError&) {
-        // Reported by the store; the days found so far are kept.
-    }
+    // After a failing read the days found so far are kept.
+    store.ScanEntryHeads(first, last, [&](const StoredDay& day) {
+        std::size_t start = 0, end = 0;
+        if (!store.ReadText(day.headBlock, day.head, text) || !matcher.Find(text, start, end))
+            return;
+        ++hitCount;
+        YearDays::Day& hit = DaysOf(hits, day.year).days[day.slot];
+        hit.present = 1;
+        hit.hitStart = static_cast<std::uint16_t>(start);
+        hit.hitEnd = static_cast<std::uint16_t>(end);
+    });
+    ReportErrorsOf(store);
     return hits;
 }
 
@@ -136,15 +131,13 @@ std::vector<DayLine> FillDayList(CDiaryFile& store, ListKind kind, const YearDay
     if (IsEmpty(store))
         return lines;
     std::array<std::string, kLastSlot + 1> firstLines;
-    try {
-        store.ScanEntryHeads(year.year, year.year, [&](const StoredDay& day) {
-            if (year.IsPresent(day.slot) && CDiaryFile::TextLength(day.head) != 0)
-                firstLines[day.slot] =
-                    DayListFirstLine(CDiaryFile::ReadHeadText(day.head, width + 1), width);
-        });
-    } catch (const FileError&) {
-        // Reported by the store; the days not read show no first line.
-    }
+    // After a failing read the days not read show no first line.
+    store.ScanEntryHeads(year.year, year.year, [&](const StoredDay& day) {
+        if (year.IsPresent(day.slot) && CDiaryFile::TextLength(day.head) != 0)
+            firstLines[day.slot] =
+                DayListFirstLine(CDiaryFile::ReadHeadText(day.head, width + 1), width);
+    });
+    ReportErrorsOf(store);
     for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
         std::uint8_t month = 0, day = 0;
         GetMonthDay(slot, month, day);

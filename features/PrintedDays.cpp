@@ -3,11 +3,12 @@
 #include "calendar/Calendar.h"
 #include "options/OptionLists.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 
 namespace koyo {
 namespace {
 
-PrintedDay ReadPrintedDay(CDiaryFile& store, const OptionLists& lists, const DiaryDate& date) {
+PrintedDay ReadDay(CDiaryFile& store, const OptionLists& lists, const DiaryDate& date) {
     PrintedDay printed;
     printed.date = date;
     if (!IsValidDate(date.year, date.month, date.day))
@@ -27,6 +28,13 @@ PrintedDay ReadPrintedDay(CDiaryFile& store, const OptionLists& lists, const Dia
     printed.readable = complete;
     if (!printed.readable)
         printed.text.clear();
+    return printed;
+}
+
+// The day as it is printed; a damaged day is told of as it is read.
+PrintedDay ReadPrintedDay(CDiaryFile& store, const OptionLists& lists, const DiaryDate& date) {
+    PrintedDay printed = ReadDay(store, lists, date);
+    ReportErrorsOf(store);
     return printed;
 }
 

@@ -11,18 +11,22 @@ std::string FileTitle(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void ReportSaveLoadException(const std::string& fileName, const FileError* error, bool saving,
-                             unsigned defaultId) {
+SaveLoadMessage DescribeSaveLoadException(const std::string& fileName, const FileError* error,
+                                          bool saving, unsigned defaultId) {
     if (error) {
-        unsigned id = ids::FileErrorMessage(error->Cause());
         const std::string& name = error->FileName().empty() ? fileName : error->FileName();
-        std::string shown = name.empty() ? std::string(LoadString(ids::UntitledFile)) : name;
-        ShowText(id, FormatString(id, shown));
-        return;
+        return {ids::FileErrorMessage(error->Cause()),
+                name.empty() ? std::string(LoadString(ids::UntitledFile)) : name};
     }
     if (defaultId == 0)
         defaultId = saving ? ids::FailedToSaveDoc : ids::FailedToOpenDoc;
-    ShowText(defaultId, FormatString(defaultId, FileTitle(fileName)));
+    return {defaultId, FileTitle(fileName)};
+}
+
+void ReportSaveLoadException(const std::string& fileName, const FileError* error, bool saving,
+                             unsigned defaultId) {
+    const SaveLoadMessage message = DescribeSaveLoadException(fileName, error, saving, defaultId);
+    ShowText(message.id, FormatString(message.id, message.argument));
 }
 
 } // namespace koyo

@@ -1,8 +1,8 @@
 #include "store/CAnnivFiles.h"
 
 #include "file/File.h"
-#include "framework/Messages.h"
 #include "store/DiaryStrings.h"
+#include "store/StoreError.h"
 
 #include <filesystem>
 
@@ -40,22 +40,24 @@ bool CAnnivFiles::OpenFiles() {
 // that is there but cannot be opened (damaged, a diary) is never replaced.
 std::unique_ptr<CDiaryFile> CAnnivFiles::OpenAnniversaries() const {
     auto store = std::make_unique<CDiaryFile>(KIND_ANNIV);
-    if (FileExists(m_myAnnivPath) && IsWritableFile(m_myAnnivPath)) {
-        if (!store->Open(m_myAnnivPath, false))
-            return nullptr;
-    } else if (!store->Create() || !store->Save(m_myAnnivPath, false, false)) {
+    const bool opened = FileExists(m_myAnnivPath) && IsWritableFile(m_myAnnivPath)
+                            ? store->Open(m_myAnnivPath, false)
+                            : store->Create() && store->Save(m_myAnnivPath, false, false);
+    ReportErrorsOf(*store);
+    if (!opened)
         return nullptr;
-    }
     return store;
 }
 
 std::unique_ptr<CDiaryFile> CAnnivFiles::OpenEncyclopedia() const {
     if (!FileExists(m_publicPath)) {
-        ShowMessage(ids::EncyclopediaMissing, m_publicPath);
+        ReportStoreError(StoreError::Naming(ids::EncyclopediaMissing, m_publicPath));
         return nullptr;
     }
     auto store = std::make_unique<CDiaryFile>(KIND_ANNIV);
-    if (!store->Open(m_publicPath, true))
+    const bool opened = store->Open(m_publicPath, true);
+    ReportErrorsOf(*store);
+    if (!opened)
         return nullptr;
     return store;
 }
@@ -67,14 +69,20 @@ void CAnnivFiles::CloseFiles(bool keepPrevious) {
 }
 
 bool CAnnivFiles::SaveAnniversaries(bool keepPrevious) {
-    return !m_myAnniv || m_myAnniv->Save(m_myAnnivPath, keepPrevious, false);
+    if (!m_myAnniv)
+        return true;
+    const bool saved = m_myAnniv->Save(m_myAnnivPath, keepPrevious, false);
+    ReportErrorsOf(*m_myAnniv);
+    return saved;
 }
 
 CAnnivFiles::DayTexts CAnnivFiles::ShowDayTexts(std::uint8_t month, std::uint8_t day) {
     const auto textOf = [month, day](CDiaryFile* store) -> std::optional<std::string> {
         if (!store)
             return std::nullopt;
-        return store->ShowEntryText(store->GetEntry(kAnnivYear, month, day).get()).text;
+        std::string text = store->ShowEntryText(store->GetEntry(kAnnivYear, month, day).get()).text;
+        ReportErrorsOf(*store);
+        return text;
     };
     return {textOf(m_myAnniv.get()), textOf(m_encyclopedia.get())};
 }
@@ -84,9 +92,9 @@ bool CAnnivFiles::SaveAnniversaryText(std::string_view text, bool modified, std:
     if (!modified || !m_myAnniv)
         return true;
     const auto entry = m_myAnniv->GetEntry(kAnnivYear, month, day);
-    if (!entry)
-        return false;
-    if (!m_myAnniv->WriteEntryText(*entry, text))
+    const bool stored = entry && m_myAnniv->WriteEntryText(*entry, text);
+    ReportErrorsOf(*m_myAnniv);
+    if (!stored)
         return false;
     if (m_listener)
         m_listener(month, day);
@@ -98,7 +106,9 @@ std::optional<std::string> CAnnivFiles::GetDayText(int which, std::uint8_t month
     CDiaryFile* store = which == 0 ? m_myAnniv.get() : which == 1 ? m_encyclopedia.get() : nullptr;
     if (!store)
         return std::nullopt;
-    return ReadAnnivText(*store, month, day);
+    std::optional<std::string> text = ReadAnnivText(*store, month, day);
+    ReportErrorsOf(*store);
+    return text;
 }
 
 } // namespace koyo

@@ -19,7 +19,7 @@ inline constexpr const char* kAnnivFileName = "MYANIV.365";
 inline constexpr const char* kEncyclopediaFileName = "PUBLIC.365";
 
 // The text of a month and day in an anniversary-kind store; nullopt when the
-// day has none or it could not be read (reported by the store).
+// day has none or it could not be read (the store keeps the error for the caller).
 std::optional<std::string> ReadAnnivText(CDiaryFile& store, std::uint8_t month, std::uint8_t day);
 
 // The application's two day-by-day files in the application folder: the

@@ -4,8 +4,6 @@
 
 #include "calendar/Clock.h"
 #include "file/FileError.h"
-#include "framework/Messages.h"
-#include "framework/SaveLoadReport.h"
 #include "store/DiaryStrings.h"
 #include "store/ByteOrder.h"
 #include "store/WorkCopies.h"
@@ -29,13 +27,6 @@ constexpr std::uint16_t kOldDiary11 = 0x0101;
 constexpr std::uint16_t kAnnivTextVersion = 0;
 // Containers began with version 2.0; lower numbers name the text formats.
 constexpr std::uint16_t kFirstContainerVersion = 0x0200;
-
-// Reports a failure about the file the user knows, whichever file failed (the
-// working copy, for example); an empty name stands for an untitled diary.
-void Report(const std::string& name, const FileError& error, bool saving, unsigned defaultId) {
-    const FileError shown = error.About(name);
-    ReportSaveLoadException(name, &shown, saving, defaultId);
-}
 
 // The old text formats: "百葉記KOYO <major>.<minor>" on the first line.
 // The format version of such a text; nullopt for any other text.
@@ -78,7 +69,21 @@ bool IsAnniversaryText(const std::string& text) {
            month <= 12 && day >= 1 && day <= 31;
 }
 
+// A failure about the file the user knows, whichever file failed (the
+// working copy, for example); an empty name stands for an untitled diary.
+StoreError FileFailure(const std::string& name, const FileError& error) {
+    return StoreError::FromFile(error.About(name), name);
+}
+
 } // namespace
+
+void CDiaryFile::NoteFileError(const std::string& name, const FileError& error) {
+    Note(FileFailure(name, error));
+}
+
+void CDiaryFile::NoteBroken(const std::string& name) {
+    Note(StoreError::Naming(ids::BrokenFile, name));
+}
 
 CDiaryFile::CDiaryFile(std::uint16_t storeKind) : kind(storeKind) {
     header.kind = storeKind;
@@ -108,7 +113,7 @@ bool CDiaryFile::MakeWorkFile() {
         return true;
     } catch (const FileError& error) {
         workPath = error.FileName();
-        Report(path, error, false, ids::FailedToOpenDoc);
+        NoteFileError(path, error);
         return false;
     }
 }
@@ -122,7 +127,7 @@ bool CDiaryFile::TakeWorkCopy(const std::string& copyPath) {
         CopyFileContents(copy, workFile);
         workFile.SetLength(copy.Length());
     } catch (const FileError& error) {
-        Report(copyPath, error, false, ids::FailedToOpenDoc);
+        NoteFileError(copyPath, error);
         return false;
     }
     years.RemoveAll();
@@ -148,28 +153,21 @@ bool CDiaryFile::Create() {
     return WriteHeader(false);
 }
 
-std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
+StoreResult<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
     File probe;
     std::string bytes(kHeaderSize, '\0');
     std::size_t n = 0;
     try {
         probe.Open(path, OpenMode::Read, ShareMode::DenyWrite);
-    } catch (const FileError& error) {
-        Report(path, error, false, ids::FailedToOpenDoc);
-        return std::nullopt;
-    }
-    try {
         n = probe.Read(bytes.data(), kHeaderSize);
     } catch (const FileError& error) {
-        Report(path, error, false, ids::FailedToRead);
-        return std::nullopt;
+        return FileFailure(path, error);
     }
     probe.Close();
     bytes.resize(n);
-    if (n <= 6) {
-        ShowMessage(ids::NotKoyoFile, path);
-        return std::nullopt;
-    }
+    const StoreError notKoyo = StoreError::Naming(ids::NotKoyoFile, path);
+    if (n <= 6)
+        return notKoyo;
     const auto* raw = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::uint16_t first = le::GetU16(raw);
     if (n == kHeaderSize && (first == KIND_DIARY || first == KIND_ANNIV) &&
@@ -180,8 +178,7 @@ std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
         if (h.formatVersion < kFirstContainerVersion) {
             // Damage: taken for a text format, the container would be
             // converted into an empty one.
-            ShowMessage(ids::BrokenFile, path);
-            return std::nullopt;
+            return StoreError::Naming(ids::BrokenFile, path);
         }
         FileProbe probed{first, h.formatVersion, h.passwordSet != 0, {}};
         if (probed.hasPassword) {
@@ -197,27 +194,28 @@ std::optional<FileProbe> CDiaryFile::ProbeFile(const std::string& path) {
         FileProbe probed{KIND_DIARY, *old, false, {}};
         if (*old == kOldDiary10 || (*old == kOldDiary11 && ProbePasswordLine(bytes, probed)))
             return probed;
-        ShowMessage(ids::NotKoyoFile, path);
-        return std::nullopt;
+        return notKoyo;
     }
     if (n >= 8 && IsAnniversaryText(bytes))
         return FileProbe{KIND_ANNIV, kAnnivTextVersion, false, {}};
-    ShowMessage(ids::NotKoyoFile, path);
-    return std::nullopt;
+    return notKoyo;
 }
 
 bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
-    std::optional<FileProbe> probed = ProbeFile(openPath);
-    if (!probed)
+    StoreResult<FileProbe> probed = ProbeFile(openPath);
+    if (!probed) {
+        Note(probed.Error());
         return false;
+    }
     if (probed->kind != kind) {
-        ShowMessage(probed->kind == KIND_ANNIV ? ids::AnnivAsDiary : ids::DiaryAsAnniv, openPath);
+        Note(StoreError::Naming(probed->kind == KIND_ANNIV ? ids::AnnivAsDiary : ids::DiaryAsAnniv,
+                                openPath));
         return false;
     }
     const std::uint16_t version = probed->version;
-    const bool converted = version == kAnnivTextVersion ? ImportAnnivText(openPath)
+    const bool converted = version == kAnnivTextVersion ? ImportAnnivText(openPath, m_errors)
                            : version == kOldDiary10 || version == kOldDiary11
-                               ? ImportOldDiary(openPath, *probed)
+                               ? ImportOldDiary(openPath, *probed, m_errors)
                                : true;
     WipeSecret(probed->password);
     if (!converted)
@@ -228,7 +226,7 @@ bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
         file.Open(openPath, openReadOnly ? OpenMode::Read : OpenMode::ReadWrite,
                   ShareMode::DenyWrite);
     } catch (const FileError& error) {
-        Report(openPath, error, false, ids::FailedToOpenDoc);
+        NoteFileError(openPath, error);
         return false;
     }
     workPath.clear();
@@ -271,7 +269,7 @@ bool CDiaryFile::CountBlocks() {
         }
         return true;
     } catch (const FileError& error) {
-        Report(path, error, false, ids::FailedToOpenDoc);
+        NoteFileError(path, error);
         return false;
     }
 }
@@ -297,11 +295,11 @@ bool CDiaryFile::Load() {
                 m_damagedYears.insert(static_cast<std::uint16_t>(y));
         sound = ClaimDayBlocks();
     } catch (const FileError&) {
-        return false; // reported by ReadBlock
+        return false; // recorded by ReadBlock
     }
     // One damaged year costs that year, not the diary.
     if (!sound || !m_damagedYears.empty())
-        ShowMessage(ids::BrokenFile, path);
+        NoteBroken(path);
     return true;
 }
 
@@ -334,7 +332,7 @@ std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> b
     std::fill(buffer.begin(), buffer.end(), 0);
     if (buffer.size() < size) {
         // Only a damaged block number asks for this: the header into a block's buffer.
-        ShowMessage(ids::BrokenFile, path);
+        NoteBroken(path);
         return 0;
     }
     std::size_t n = 0;
@@ -342,11 +340,11 @@ std::size_t CDiaryFile::ReadBlock(std::uint16_t block, std::span<std::uint8_t> b
         source.Seek(BlockOffset(block));
         n = source.Read(buffer.data(), size);
     } catch (const FileError& error) {
-        Report(path, error, false, ids::FailedToRead);
+        NoteFileError(path, error);
         throw;
     }
     if (n < size)
-        ShowMessage(ids::BrokenFile, path);
+        NoteBroken(path);
     return n;
 }
 
@@ -354,7 +352,7 @@ void CDiaryFile::ReadAhead(std::uint16_t first, std::size_t count) {
     try {
         m_readAhead.Load(Source(), first, count);
     } catch (const FileError& error) {
-        Report(path, error, false, ids::FailedToRead);
+        NoteFileError(path, error);
         throw;
     }
 }
@@ -372,7 +370,7 @@ void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::si
             m_workSynced = true;
         }
     } catch (const FileError& error) {
-        Report(path, error, true, ids::FailedToWrite);
+        NoteFileError(path, error);
         throw;
     }
     modified = true;
@@ -380,7 +378,7 @@ void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::si
 
 std::uint16_t CDiaryFile::AppendBlock(const BlockImage& image) {
     if (IsFull()) {
-        ShowMessage(ids::FileFull);
+        Note({ids::FileFull, {}, path});
         return 0;
     }
     // Written at the place its number names, so that even a file with a torn
@@ -398,7 +396,7 @@ bool CDiaryFile::WriteBlock(std::uint16_t block, const BlockImage& image) {
         // A block number from a damaged file: writing there would grow the
         // working copy past its blocks.
         FileError error(FileCause::BadSeek, workPath);
-        Report(path, error, true, ids::FailedToWrite);
+        NoteFileError(path, error);
         throw error;
     }
     WriteAt(block, image.data(), kBlockSize);
@@ -429,7 +427,7 @@ bool CDiaryFile::WriteHeader(bool alsoToFile) {
             file.Write(image.data(), kHeaderSize);
             file.Flush();
         } catch (const FileError& error) {
-            Report(path, error, true, ids::FailedToSaveDoc);
+            NoteFileError(path, error);
             return false;
         }
     }
@@ -448,7 +446,7 @@ bool CDiaryFile::CopyFileData(File& source, File& destination) {
         m_workSynced = false;
         return true;
     } catch (const FileError& error) {
-        Report(path, error, true, ids::FailedToWrite);
+        NoteFileError(path, error);
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "store/DiaryEntry.h"
 #include "store/DataKey.h"
 #include "store/DiaryHeader.h"
+#include "store/StoreError.h"
 #include "file/File.h"
 #include "store/YearList.h"
 
@@ -38,7 +39,7 @@ struct FileProbe {
 };
 
 // The text of an entry as a window shows it: empty for an entry without
-// one; whole is false when it could not be read whole (reported), so the
+// one; whole is false when it could not be read whole (an error), so the
 // window must not take edits that would replace it.
 struct EntryText {
     std::string text;
@@ -57,9 +58,13 @@ struct StoredDay {
 // open, every change goes to a working copy in the temporary folder; Save
 // puts the working copy in place of the file.
 //
-// The block primitives report a file failure and throw it on; every other
-// operation, the entry operations included, reports and returns false (or 0,
-// nullptr, nullopt): no file error leaves them.
+// The store tells no one what went wrong: every operation records its errors
+// in order, as the messages the user is to see, and its caller takes them
+// (TakeErrors) and reports them once. The block primitives record a file
+// failure and throw it on; every other operation, the entry operations
+// included, records and returns false (or 0, nullptr, nullopt): no file
+// error leaves them. An operation may also record damage it went past and
+// still succeed.
 class CDiaryFile {
 public:
     explicit CDiaryFile(std::uint16_t kind);
@@ -67,13 +72,16 @@ public:
     CDiaryFile(const CDiaryFile&) = delete;
     CDiaryFile& operator=(const CDiaryFile&) = delete;
 
+    // The errors recorded since the last call, oldest first; the store
+    // forgets them.
+    StoreErrors TakeErrors() { return std::exchange(m_errors, {}); }
+
     // --- container -------------------------------------------------------
     bool Create();
     bool Open(const std::string& path, bool readOnly);
     bool Save(const std::string& path, bool keepPrevious, bool force);
-    // What the file is, or nullopt when it cannot be used (a message has
-    // been shown).
-    static std::optional<FileProbe> ProbeFile(const std::string& path);
+    // What the file is, or why it cannot be used.
+    static StoreResult<FileProbe> ProbeFile(const std::string& path);
     bool Load();
     // Block 0 is the header (4096 bytes); a buffer too small for the block
     // is never overrun: nothing is read and 0 returned.
@@ -84,7 +92,7 @@ public:
     bool WriteHeader(bool alsoToFile);
     bool MakeWorkFile();
     // Puts a working copy left by an earlier run of the same diary in place of
-    // this store's own, as changes not yet saved; false after a reported failure.
+    // this store's own, as changes not yet saved; false after a failure.
     bool TakeWorkCopy(const std::string& copyPath);
     bool CopyFileData(File& source, File& destination);
 
@@ -100,7 +108,7 @@ public:
     bool CopyToBackup();
     // Writes the diary file as it is on disk, with the given header, to the
     // target through a temporary file beside it that is flushed, read back and
-    // compared before it replaces the file there. On failure (reported) the
+    // compared before it replaces the file there. On failure the
     // file at the target is as it was.
     bool WriteVerifiedCopy(const std::string& target, const HeaderImage& header);
 
@@ -109,9 +117,11 @@ public:
 
     // --- old text formats ------------------------------------------------
     // Convert the text file at path into a container of that name, keeping
-    // the text as path + ".OLD"; on failure (reported) the folder is as it was.
-    static bool ImportAnnivText(const std::string& path);
-    static bool ImportOldDiary(const std::string& path, const FileProbe& probed);
+    // the text as path + ".OLD"; on failure the folder is as it was. What went
+    // wrong is added to errors, also damage the conversion went past.
+    static bool ImportAnnivText(const std::string& path, StoreErrors& errors);
+    static bool ImportOldDiary(const std::string& path, const FileProbe& probed,
+                               StoreErrors& errors);
 
     // --- password --------------------------------------------------------
     // Protects the diary (flag 1) with a new password, or keeps the one it
@@ -145,12 +155,12 @@ public:
     std::size_t MaxTextLength() const;
 
     // --- entries ---------------------------------------------------------
-    // A new record of the day, or nullptr when reading failed (reported).
+    // A new record of the day, or nullptr when reading failed.
     std::unique_ptr<CDiaryEntry> GetEntry(std::uint16_t year, std::uint8_t month,
                                           std::uint8_t day);
     std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head);
     // The entry's text, unscrambled; nullopt when there is none or it could
-    // not be read (reported). complete tells whether all of it could be read
+    // not be read. complete tells whether all of it could be read
     // (a damaged file cuts it short).
     std::optional<std::string> ReadEntryText(std::uint16_t headBlock, bool* complete = nullptr);
     bool ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
@@ -175,9 +185,9 @@ public:
     // order of the blocks in the file (not in date order). The file is read
     // in a few large pieces, and ReadText called from visit takes the
     // continuation blocks from them where they lie there. A head that cannot
-    // be read whole, or is not the day's own, is skipped (reported once); a
-    // failing read is reported and thrown on, as ReadBlock does.
-    void ScanEntryHeads(std::uint16_t first, std::uint16_t last,
+    // be read whole, or is not the day's own, is skipped (one error for all).
+    // False when a read failed and the scan stopped there.
+    bool ScanEntryHeads(std::uint16_t first, std::uint16_t last,
                         const std::function<void(const StoredDay&)>& visit);
     // The total length of the text whose head this is.
     static std::size_t TextLength(const BlockImage& head);
@@ -202,6 +212,15 @@ public:
 
 private:
     File& Source() { return readOnly ? file : workFile; }
+    void Note(StoreError error) { m_errors.push_back(std::move(error)); }
+    // A file failure, told about the file the user knows (the diary rather
+    // than its working copy or a file beside it).
+    void NoteFileError(const std::string& name, const FileError& error);
+    // Damage found in the named file.
+    void NoteBroken(const std::string& name);
+    // ScanEntryHeads, letting a failing read's file error through.
+    void VisitEntryHeads(std::uint16_t first, std::uint16_t last,
+                         const std::function<void(const StoredDay&)>& visit);
     using DayTexts = std::vector<std::pair<std::unique_ptr<CDiaryEntry>, std::string>>;
     // Every text of the diary in its days' order, as it reads now.
     bool ReadAllTexts(DayTexts& texts);
@@ -260,7 +279,8 @@ private:
     BackupSettings m_backup;
     bool WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::string& text);
     static bool ImportText(const std::string& path, std::uint16_t targetKind,
-                           const std::string& protectWith, std::string_view lineKey);
+                           const std::string& protectWith, std::string_view lineKey,
+                           StoreErrors& errors);
 
     std::uint16_t m_fileBlocks = 0;
     // Whether the working copy has been pushed to the disk since it was made.
@@ -270,6 +290,7 @@ private:
     std::set<std::uint16_t> m_damagedYears;
     BlockReadAhead m_readAhead;
     bool m_readAheadOnMiss = false;
+    StoreErrors m_errors;
 };
 
 // Copies a whole file into another from the start, then flushes it to disk.

@@ -6,8 +6,6 @@
 
 #include "calendar/Clock.h"
 #include "file/FileError.h"
-#include "framework/Messages.h"
-#include "framework/SaveLoadReport.h"
 #include "store/DiaryStrings.h"
 #include "store/BackupQuestion.h"
 
@@ -72,14 +70,13 @@ bool CDiaryFile::WriteVerifiedCopy(const std::string& target, const HeaderImage&
         readBack.Open(copy.Path(), OpenMode::Read, ShareMode::DenyNone);
         if (!MatchesDiary(readBack, file, image)) {
             RemoveFileQuietly(copy.Path());
-            ShowMessage(ids::BackupMismatch, target);
+            Note(StoreError::Naming(ids::BackupMismatch, target));
             return false;
         }
         copy.RenameTo(target);
     } catch (const FileError& error) {
         RemoveFileQuietly(copy.Path());
-        const FileError shown = error.About(target);
-        ReportSaveLoadException(target, &shown, true, ids::FailedToWrite);
+        NoteFileError(target, error);
         return false;
     }
     SyncFolder(FolderOf(target));

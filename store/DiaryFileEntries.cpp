@@ -4,7 +4,6 @@
 #include "store/DiaryFile.h"
 
 #include "file/FileError.h"
-#include "framework/Messages.h"
 #include "store/DiaryStrings.h"
 #include "store/TextSeal.h"
 #include "store/ByteOrder.h"
@@ -199,21 +198,21 @@ std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8
         return entry;
     }
     if (m_damagedYears.count(year))
-        return nullptr; // reported when the diary was loaded
+        return nullptr; // recorded when the diary was loaded
     BlockImage head{};
     try {
         std::uint16_t block = FindEntryHead(year, entry->slot, head);
         if (block != 0) {
             entry->headBlock = block;
             if (!HeadIsSound(*entry, head)) {
-                ShowMessage(ids::BrokenFile, path);
+                NoteBroken(path);
                 return nullptr;
             }
             entry->weather = Mark(head[kHeadWeather]);
             entry->feeling = Mark(head[kHeadFeeling]);
         }
     } catch (const FileError&) {
-        return nullptr; // already reported
+        return nullptr; // recorded by the failing read
     }
     return entry;
 }
@@ -226,7 +225,7 @@ std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockI
         return 0;
     std::uint16_t block = SlotBlock(*yearImage, slot);
     head.fill(0);
-    // A head beyond the file, or one that cannot be read whole (reported),
+    // A head beyond the file, or one that cannot be read whole (recorded),
     // is handed back empty: not a head of this day.
     if (IsBlockInFile(block) && ReadBlock(block, head) < kBlockSize)
         head.fill(0);
@@ -238,7 +237,7 @@ std::optional<std::string> CDiaryFile::ReadEntryText(std::uint16_t headBlock, bo
         return LoadEntryText(headBlock, complete);
     } catch (const FileError&) {
         if (complete)
-            *complete = false; // the failing block primitive has reported it
+            *complete = false; // the failing block primitive has recorded it
         return std::nullopt;
     }
 }
@@ -262,7 +261,7 @@ std::optional<std::string> CDiaryFile::LoadEntryText(std::uint16_t headBlock, bo
 }
 
 // A sealed text that does not open is damaged (or moved from another day):
-// it is reported, never shown as noise, and its day takes no edits.
+// it is recorded as damage, never shown as noise, and its day takes no edits.
 bool CDiaryFile::OpenSealedText(std::uint16_t headBlock, std::string& text, bool* complete) {
     const BlockOwners::Owner owner = m_owners.Of(headBlock);
     std::optional<std::string> opened;
@@ -271,7 +270,7 @@ bool CDiaryFile::OpenSealedText(std::uint16_t headBlock, std::string& text, bool
     sodium_memzero(text.data(), text.size());
     text.clear();
     if (!opened) {
-        ShowMessage(ids::BrokenFile, Source().Path());
+        NoteBroken(Source().Path());
         if (complete)
             *complete = false;
         return false;
@@ -303,13 +302,13 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
     for (std::size_t i = 0; i < more && text.size() < total; ++i) {
         const std::uint16_t number = i < kMaxMoreBlocks ? MoreBlock(head, i) : 0;
         if (!IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
-            ShowMessage(ids::BrokenFile, path);
+            NoteBroken(path);
             break;
         }
         if (ReadBlock(number, block) < kBlockSize)
             break;
         if (le::GetU16(block.data()) != TAG_MORE) {
-            ShowMessage(ids::BrokenFile, path);
+            NoteBroken(path);
             break;
         }
         std::size_t n = std::min<std::size_t>(le::GetU16(block.data() + kMoreCount), kMoreTextSize);
@@ -346,7 +345,7 @@ bool CDiaryFile::WriteEntryText(CDiaryEntry& entry, std::string_view text) {
     try {
         return StoreEntryText(entry, text);
     } catch (const FileError&) {
-        return false; // the failing block primitive has reported it
+        return false; // the failing block primitive has recorded it
     }
 }
 
@@ -441,7 +440,7 @@ bool CDiaryFile::WriteMarks(CDiaryEntry& entry) {
     try {
         return StoreMarks(entry);
     } catch (const FileError&) {
-        return false; // the failing block primitive has reported it
+        return false; // the failing block primitive has recorded it
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "calendar/Clock.h"
 #include "file/FileError.h"
-#include "framework/SaveLoadReport.h"
 #include "store/DiaryStrings.h"
 #include "file/PathCompare.h"
 #include "store/WorkCopies.h"
@@ -15,12 +14,6 @@
 
 namespace koyo {
 namespace {
-
-// Reports a failure about the diary the user chose, not a temporary file beside it.
-void Report(const std::string& target, const FileError& error, unsigned defaultId) {
-    FileError shown = error.About(target);
-    ReportSaveLoadException(target, &shown, true, defaultId);
-}
 
 // A hidden name beside the target that no file has yet.
 std::string UnusedSiblingName(const std::string& target, const char* suffix) {
@@ -79,14 +72,14 @@ CDiaryFile::Replacement CDiaryFile::WriteReplacement(const std::string& target,
             }
         }
     } catch (const FileError& error) {
-        Report(target, error, ids::FailedToOpenDoc);
+        NoteFileError(target, error);
         return Replacement::Failed;
     }
     try {
         CopyWholeFile(Source(), replacement);
         return Replacement::Written;
     } catch (const FileError& error) {
-        Report(target, error, ids::FailedToWrite);
+        NoteFileError(target, error);
         RemoveFileQuietly(replacement.Path());
         return Replacement::Failed;
     }
@@ -99,7 +92,7 @@ bool CDiaryFile::WriteInPlace(const std::string& target, File& held, bool keepPr
     try {
         OverwriteInPlace(held, workFile, keepPrevious ? PreviousVersionPath(target) : "");
     } catch (const FileError& error) {
-        Report(target, error, ids::FailedToSaveDoc);
+        NoteFileError(target, error);
         return false;
     }
     placed = std::move(held);
@@ -118,7 +111,7 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& named, bool holdsTarget, bo
         try {
             guard.Open(target, OpenMode::ReadWrite, ShareMode::Exclusive);
         } catch (const FileError& error) {
-            Report(target, error, ids::FailedToOpenDoc);
+            NoteFileError(target, error);
             return false;
         }
     }
@@ -146,7 +139,7 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& named, bool holdsTarget, bo
         }
         replacement.RenameTo(target);
     } catch (const FileError& error) {
-        Report(target, error, ids::FailedToSaveDoc);
+        NoteFileError(target, error);
         RemoveFileQuietly(replacement.Path());
         RemoveFileQuietly(previous);
         if (holdsTarget)
@@ -157,7 +150,7 @@ bool CDiaryFile::PutCopyInPlaceOf(const std::string& named, bool holdsTarget, bo
         try {
             RenameFile(previous, PreviousVersionPath(target));
         } catch (const FileError& error) {
-            Report(target, error, ids::FailedToSaveDoc);
+            NoteFileError(target, error);
             if (ReplacingNeedsClosedTarget())
                 replacement.Close();
             RestoreAfterFailedSwap(target, previous, linked);
@@ -199,7 +192,7 @@ void CDiaryFile::RestoreAfterFailedSwap(const std::string& target, const std::st
             file.Close();
         HoldDiaryAgain(target);
     } catch (const FileError& error) {
-        Report(target, error, ids::FailedToSaveDoc);
+        NoteFileError(target, error);
     }
 }
 
@@ -211,7 +204,7 @@ void CDiaryFile::HoldDiaryAgain(const std::string& target) {
     try {
         file.Open(target, OpenMode::ReadWrite, ShareMode::DenyWrite);
     } catch (const FileError& error) {
-        Report(target, error, ids::FailedToOpenDoc);
+        NoteFileError(target, error);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "store/DiaryFile.h"
 
-#include "framework/Messages.h"
+#include "file/FileError.h"
 #include "store/ByteOrder.h"
 #include "store/DiaryStrings.h"
 
@@ -43,8 +43,18 @@ void CDiaryFile::MissedReadAhead(std::uint16_t block) {
         ReadAhead(block, std::min(kReadAheadBlocks, kHighestBlock + 1 - block));
 }
 
-void CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
+bool CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
                                 const std::function<void(const StoredDay&)>& visit) {
+    try {
+        VisitEntryHeads(first, last, visit);
+        return true;
+    } catch (const FileError&) {
+        return false; // recorded by the failing read
+    }
+}
+
+void CDiaryFile::VisitEntryHeads(std::uint16_t first, std::uint16_t last,
+                                 const std::function<void(const StoredDay&)>& visit) {
     std::vector<PendingHead> heads;
     for (const auto& item : years) {
         const std::uint16_t year = item.first;
@@ -78,7 +88,7 @@ void CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
             }
             const bool held = m_readAhead.Holds(pending.block);
             if (!held && ReadBlock(pending.block, head) < kBlockSize)
-                continue; // reported
+                continue; // recorded
             const BlockImage& image = held ? m_readAhead.Block(pending.block) : head;
             if (le::GetU16(image.data()) != TAG_ENTRY) {
                 damaged = true;
@@ -88,7 +98,7 @@ void CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
         }
     }
     if (damaged)
-        ShowMessage(ids::BrokenFile, path);
+        NoteBroken(path);
 }
 
 } // namespace koyo

@@ -217,7 +217,7 @@ TEST_F(BackupCopyTest, AFailedCopyOnSaveLeavesTheLastBackupTimeAlone) {
     EXPECT_EQ(question.asked, 1);
     EXPECT_EQ(store.header.lastBackup, 0.0);
     EXPECT_EQ(LastBackupInFile(path), 0.0);
-    EXPECT_EQ(sink.ids.size(), 1u); // one message says why
+    EXPECT_EQ(store.TakeErrors().size(), 1u); // one message says why
 }
 
 TEST_F(BackupCopyTest, DatedGenerationsDropTheOldestOnlyAfterTheNewest) {

@@ -76,6 +76,9 @@ protected:
     }
     static std::pair<std::string, bool> Whole(const std::string& text) { return {text, true}; }
 
+    // The store tells what went wrong through its errors alone.
+    void TearDown() override { EXPECT_TRUE(sink.ids.empty()); }
+
     test::TempDir dir;
     test::RecordingSink sink;
     std::string path = dir.File("damaged.DYR");
@@ -105,7 +108,6 @@ TEST_F(DamagedDiaryTest, ChainNamingForeignBlocksCostsOnlyThatDay) {
     for (const auto& k : cases) {
         WriteAll(path, original);
         Patch(BlockAt(a.head) + kMoreList, k.block);
-        sink.Clear();
         {
             CDiaryFile store(KIND_DIARY);
             ASSERT_TRUE(store.Open(path, false)) << k.name;
@@ -113,7 +115,7 @@ TEST_F(DamagedDiaryTest, ChainNamingForeignBlocksCostsOnlyThatDay) {
             ASSERT_TRUE(readA) << k.name;
             EXPECT_FALSE(readA->second) << k.name;
             EXPECT_EQ(readA->first, Text(800, 'a')) << k.name; // the head's own part
-            EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << k.name;
+            EXPECT_TRUE(test::Has(store.TakeErrors(), ids::BrokenFile)) << k.name;
             if (!k.alsoDamagesB) {
                 EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b'))) << k.name;
             }
@@ -124,13 +126,12 @@ TEST_F(DamagedDiaryTest, ChainNamingForeignBlocksCostsOnlyThatDay) {
             EXPECT_EQ(ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u) << k.name;
             ASSERT_TRUE(store.Save(path, false, false)) << k.name;
         }
-        sink.Clear();
         CDiaryFile reopened(KIND_DIARY);
         ASSERT_TRUE(reopened.Open(path, true)) << k.name;
         EXPECT_EQ(Read(reopened, 2026, 5, 1), Whole(Text(3000, 'n'))) << k.name;
         EXPECT_EQ(Read(reopened, 2026, 5, 2), Whole(Text(2000, 'b'))) << k.name;
         EXPECT_EQ(Read(reopened, 2025, 5, 1), Whole(Text(900, 'c'))) << k.name;
-        EXPECT_FALSE(sink.Saw(ids::BrokenFile)) << k.name;
+        EXPECT_FALSE(test::Has(reopened.TakeErrors(), ids::BrokenFile)) << k.name;
     }
 }
 
@@ -166,11 +167,13 @@ TEST_F(DamagedDiaryTest, MessagesNameTheUsersFile) {
     }
     WriteAll(path, ReadAll(path).substr(0, BlockAt(year2025) + 300)); // cut in 2025's index
     std::string firstWorkPath;
+    StoreErrors errors;
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
         Read(store, 2025, 5, 1);
         firstWorkPath = store.workPath;
+        errors = store.TakeErrors();
     }
     Patch(BlockAt(a.head) + kMoreList, 60000);
     CDiaryFile other(KIND_DIARY);
@@ -181,8 +184,12 @@ TEST_F(DamagedDiaryTest, MessagesNameTheUsersFile) {
     FileFaults::Arm(1, FileFaults::Kind::HardIO, false);
     EXPECT_FALSE(other.WriteEntryText(*entry, Text(100, 'x')));
     FileFaults::Disarm();
-    ASSERT_GE(sink.texts.size(), 3u);
-    for (const std::string& text : sink.texts) {
+    for (StoreError& error : other.TakeErrors())
+        errors.push_back(std::move(error));
+    ASSERT_GE(errors.size(), 3u);
+    for (const StoreError& error : errors) {
+        const std::string text = error.Text();
+        EXPECT_EQ(error.path, path) << text;
         EXPECT_NE(text.find(path), std::string::npos) << text;
         EXPECT_EQ(text.find(firstWorkPath), std::string::npos) << text;
         EXPECT_EQ(text.find(other.workPath), std::string::npos) << text;
@@ -195,11 +202,10 @@ TEST_F(DamagedDiaryTest, SharedHeadsAreUnreadable) {
     const std::string original = ReadAll(path);
     Patch(BlockAt(year2026) + 4 + 2 * 123, a.head); // 2026-05-03 names A's head
     for (int round = 0; round < 2; ++round) {
-        sink.Clear();
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
         EXPECT_EQ(store.GetEntry(2026, 5, 1), nullptr);
-        EXPECT_TRUE(sink.Saw(ids::BrokenFile));
+        EXPECT_TRUE(test::Has(store.TakeErrors(), ids::BrokenFile));
         EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b')));
         WriteAll(path, original);
         Patch(BlockAt(a.head) + kMoreList, a.head);
@@ -220,11 +226,10 @@ TEST_F(DamagedDiaryTest, OneBadYearEntryCostsThatYear) {
     for (const auto& k : cases) {
         WriteAll(path, original);
         Patch(YearIndexAt(2025), k.block);
-        sink.Clear();
         {
             CDiaryFile store(KIND_DIARY);
             ASSERT_TRUE(store.Open(path, false)) << k.name;
-            EXPECT_TRUE(sink.Saw(ids::BrokenFile)) << k.name;
+            EXPECT_TRUE(test::Has(store.TakeErrors(), ids::BrokenFile)) << k.name;
             EXPECT_EQ(store.GetEntry(2025, 5, 1), nullptr) << k.name;
             auto other = store.GetEntry(2025, 6, 1);
             EXPECT_TRUE(!other || !store.WriteEntryText(*other, "x")) << k.name;
@@ -247,14 +252,14 @@ TEST_F(DamagedDiaryTest, StrayYearEntryOutsideTheRangeIsDropped) {
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
-        EXPECT_FALSE(sink.Saw(ids::BrokenFile));
+        EXPECT_FALSE(test::Has(store.TakeErrors(), ids::BrokenFile));
         auto entry = store.GetEntry(2030, 1, 1);
         ASSERT_TRUE(store.WriteEntryText(*entry, "未来"));
         ASSERT_TRUE(store.Save(path, false, false));
     }
     CDiaryFile reopened(KIND_DIARY);
     ASSERT_TRUE(reopened.Open(path, true));
-    EXPECT_FALSE(sink.Saw(ids::BrokenFile));
+    EXPECT_FALSE(test::Has(reopened.TakeErrors(), ids::BrokenFile));
     EXPECT_EQ(Read(reopened, 2030, 1, 1), Whole("未来"));
     EXPECT_EQ(Read(reopened, 2026, 5, 1), Whole(Text(2000, 'a')));
 }
@@ -270,7 +275,7 @@ TEST_F(DamagedDiaryTest, NumbersBeyondTheFileNeverNameNewBlocks) {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
         ASSERT_EQ(store.nextBlock, next);
-        EXPECT_TRUE(sink.Saw(ids::BrokenFile));
+        EXPECT_TRUE(test::Has(store.TakeErrors(), ids::BrokenFile));
         EXPECT_FALSE(store.modified);
         auto entry = store.GetEntry(2026, 5, 6);
         ASSERT_TRUE(store.WriteEntryText(*entry, Text(5000, 'f')));
@@ -322,11 +327,12 @@ TEST_F(DamagedDiaryTest, NonRegularFilesAreRefusedAtOnce) {
         } catch (const FileError& error) {
             EXPECT_EQ(error.Cause(), FileCause::NotRegularFile) << name;
         }
-        sink.Clear();
         CDiaryFile store(KIND_DIARY);
         EXPECT_FALSE(store.Open(name, false)) << name;
-        EXPECT_TRUE(sink.Saw(ids::FileErrorNone + static_cast<unsigned>(FileCause::NotRegularFile)))
+        const StoreErrors errors = store.TakeErrors();
+        EXPECT_TRUE(test::Has(errors, ids::FileErrorNone + static_cast<unsigned>(FileCause::NotRegularFile)))
             << name;
+        EXPECT_TRUE(!errors.empty() && errors[0].cause == FileCause::NotRegularFile) << name;
     }
 }
 

@@ -185,7 +185,7 @@ TEST_F(DiaryEntryTest, HostileHeadBlocks) {
     auto text = store.ReadEntryText(entry->headBlock);
     ASSERT_TRUE(text);
     EXPECT_LE(text->size(), 800u + 32u * 1020u);
-    EXPECT_TRUE(sink.Saw(ids::BrokenFile));
+    EXPECT_TRUE(test::Has(store.TakeErrors(), ids::BrokenFile));
     ASSERT_TRUE(store.WriteEntryText(*entry, Text(5000)));
     EXPECT_EQ(store.ReadEntryText(entry->headBlock), Text(5000));
     EXPECT_EQ(test::ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u);

@@ -30,6 +30,9 @@ protected:
     test::RecordingSink sink;
     test::ScopedClock clock{DateTime(2026, 12, 20, 9, 30, 0)};
 
+    // The store tells what went wrong through its errors alone.
+    void TearDown() override { EXPECT_TRUE(sink.ids.empty()); }
+
     // A saved diary with the given texts by (year, month, day).
     std::string MakeDiary(const std::string& name,
                           std::initializer_list<std::tuple<int, int, int, const char*>> days) {
@@ -44,10 +47,16 @@ protected:
         return path;
     }
 
-    std::uint16_t Probe(const std::string& path, std::uint16_t& version) {
-        const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
-        version = probed ? probed->version : version;
-        return probed ? probed->kind : 0;
+    // The kind of the file, 0 with the message id of the refusal in refusal.
+    std::uint16_t Probe(const std::string& path, std::uint16_t& version, unsigned* refusal = nullptr) {
+        const StoreResult<FileProbe> probed = CDiaryFile::ProbeFile(path);
+        if (!probed) {
+            if (refusal)
+                *refusal = probed.Error().messageId;
+            return 0;
+        }
+        version = probed->version;
+        return probed->kind;
     }
 };
 
@@ -95,7 +104,7 @@ TEST_F(DiaryFileTest, FullFileRefusesAppendWithoutWritingIt) {
     ASSERT_TRUE(store.Create());
     store.nextBlock = 0xFFFF;
     EXPECT_EQ(store.AppendBlock(BlockImage{}), 0);
-    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileFull});
+    EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::FileFull});
     EXPECT_EQ(ReadAll(store.workPath).size(), 4096u);
     store.nextBlock = 65534; // the largest block number is still taken
     EXPECT_EQ(store.AppendBlock(BlockImage{}), 65534);
@@ -109,7 +118,7 @@ TEST_F(DiaryFileTest, OpenedHeaderOnlyContainerStartsAtBlockOne) {
     EXPECT_EQ(store.nextBlock, 1);
     EXPECT_FALSE(store.modified);
     EXPECT_FALSE(store.untitled);
-    EXPECT_TRUE(sink.ids.empty());
+    EXPECT_TRUE(store.TakeErrors().empty());
 }
 
 TEST_F(DiaryFileTest, ProbeRecognisesKindsAndRefusesOthers) {
@@ -131,11 +140,11 @@ TEST_F(DiaryFileTest, ProbeRecognisesKindsAndRefusesOthers) {
     for (const auto& c : cases) {
         std::string path = dir.File(c.name);
         WriteAll(path, c.bytes);
-        sink.Clear();
         std::uint16_t version = 0xAAAA;
-        EXPECT_EQ(Probe(path, version), c.kind) << c.name;
+        unsigned refusal = 0;
+        EXPECT_EQ(Probe(path, version, &refusal), c.kind) << c.name;
         if (c.kind == 0) {
-            EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::NotKoyoFile}) << c.name;
+            EXPECT_EQ(refusal, ids::NotKoyoFile) << c.name;
         }
     }
     std::uint16_t version = 0;
@@ -147,28 +156,30 @@ TEST_F(DiaryFileTest, OpenRefusesTheOtherKind) {
     std::string diary = MakeDiary("a.DYR", {});
     CDiaryFile anniv(KIND_ANNIV);
     EXPECT_FALSE(anniv.Open(diary, false));
-    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::DiaryAsAnniv});
+    EXPECT_EQ(test::Ids(anniv.TakeErrors()), std::vector<unsigned>{ids::DiaryAsAnniv});
 
-    sink.Clear();
     std::string text = dir.File("anniv.txt");
     WriteAll(text, ".@1/1\r\nNew year\r\n");
     CDiaryFile store(KIND_DIARY);
     EXPECT_FALSE(store.Open(text, false));
-    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::AnnivAsDiary});
+    EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::AnnivAsDiary});
 
-    sink.Clear();
     std::string old = dir.File("old.txt");
     WriteAll(old, Utf8ToCp932("百葉記KOYO 1.0\r\n1999/01/01\r\n"));
     CDiaryFile again(KIND_ANNIV);
     EXPECT_FALSE(again.Open(old, false));
-    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::DiaryAsAnniv});
+    EXPECT_EQ(test::Ids(again.TakeErrors()), std::vector<unsigned>{ids::DiaryAsAnniv});
     EXPECT_EQ(ReadAll(old), Utf8ToCp932("百葉記KOYO 1.0\r\n1999/01/01\r\n"));
 }
 
 TEST_F(DiaryFileTest, MissingFileIsReportedByItsCause) {
     CDiaryFile store(KIND_DIARY);
     EXPECT_FALSE(store.Open(dir.File("nothing.DYR"), false));
-    EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileErrorNone + 2});
+    const StoreErrors errors = store.TakeErrors();
+    EXPECT_EQ(test::Ids(errors), std::vector<unsigned>{ids::FileErrorNone + 2});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].cause, FileCause::FileNotFound);
+    EXPECT_EQ(errors[0].path, dir.File("nothing.DYR"));
 }
 
 // Damaged containers end in a message and a false result, never a crash.
@@ -197,10 +208,10 @@ TEST_F(DiaryFileTest, DamagedContainersFailCleanly) {
     for (const auto& c : cases) {
         std::string path = dir.File(std::string(c.name) + ".DYR");
         WriteAll(path, c.bytes);
-        sink.Clear();
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false)) << c.name;
-        EXPECT_EQ(sink.Saw(ids::BrokenFile), c.readable.count(2020) + c.readable.count(2021) < 2)
+        EXPECT_EQ(test::Has(store.TakeErrors(), ids::BrokenFile),
+                  c.readable.count(2020) + c.readable.count(2021) < 2)
             << c.name;
         for (std::uint16_t year : {2020, 2021, 2030}) {
             auto entry = store.GetEntry(year, 5, 1);

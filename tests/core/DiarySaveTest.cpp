@@ -21,7 +21,10 @@ namespace {
 
 class DiarySaveTest : public ::testing::Test {
 protected:
-    void TearDown() override { FileFaults::Disarm(); }
+    void TearDown() override {
+        FileFaults::Disarm();
+        EXPECT_TRUE(sink.ids.empty()); // the store tells what went wrong through its errors alone
+    }
 
     static void Write(CDiaryFile& store, int y, int m, int d, const std::string& text) {
         auto entry = store.GetEntry(y, m, d);
@@ -162,7 +165,7 @@ TEST_P(DiarySaveFaultTest, EveryFailedAttemptLeavesTheFilesAsTheyWere) {
             ASSERT_TRUE(store.Open(path, false));
         }
         Write(store, 2026, 3, 3, std::string(3000, 'n'));
-        sink.Clear();
+        store.TakeErrors();
         FileFaults::Arm(n, c.kind, c.fromThenOn);
         saved = store.Save(target, true, false);
         FileFaults::Disarm();
@@ -171,7 +174,7 @@ TEST_P(DiarySaveFaultTest, EveryFailedAttemptLeavesTheFilesAsTheyWere) {
             break;
         }
         ++failures;
-        EXPECT_EQ(sink.ids.size(), 1u) << "reported once, call " << n;
+        EXPECT_EQ(store.TakeErrors().size(), 1u) << "reported once, call " << n;
         ASSERT_EQ(Folder(), before) << "call " << n;
         EXPECT_TRUE(store.modified);
         EXPECT_EQ(store.saveCount, 0);
@@ -227,14 +230,13 @@ TEST_F(DiarySaveTest, SecondProcessGetsTheSharingViolation) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        test::RecordingSink childSink;
         CDiaryFile other(KIND_DIARY);
         bool opened = other.Open(path, false);
         CDiaryFile untitled(KIND_DIARY);
         bool replaced = untitled.Create() && untitled.Save(path, false, false);
-        bool sharing = childSink.ids.size() == 2 &&
-                       childSink.ids[0] == ids::FileErrorNone + 11 &&
-                       childSink.ids[1] == ids::FileErrorNone + 11;
+        const std::vector<unsigned> sharingViolation{ids::FileErrorNone + 11};
+        bool sharing = test::Ids(other.TakeErrors()) == sharingViolation &&
+                       test::Ids(untitled.TakeErrors()) == sharingViolation;
         CDiaryFile reader(KIND_DIARY);
         bool read = reader.Open(path, true) && Text(reader, 2026, 5, 5) == "mine";
         _exit(!opened && !replaced && sharing && read ? 0 : 1);
@@ -261,7 +263,8 @@ TEST_F(DiarySaveTest, SecondWriterNeverHoldsAReplacedDiary) {
     FileFaults::BeforeNextLock([&] { EXPECT_TRUE(first.Save(path, false, false)); });
     CDiaryFile second(KIND_DIARY);
     EXPECT_FALSE(second.Open(path, false));
-    EXPECT_TRUE(sink.Saw(ids::FileErrorNone + static_cast<unsigned>(FileCause::SharingViolation)));
+    EXPECT_TRUE(test::Has(second.TakeErrors(),
+                          ids::FileErrorNone + static_cast<unsigned>(FileCause::SharingViolation)));
     CDiaryFile reader(KIND_DIARY);
     ASSERT_TRUE(reader.Open(path, true));
     EXPECT_EQ(Text(reader, 2026, 12, 21), "first");

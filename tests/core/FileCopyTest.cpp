@@ -78,7 +78,7 @@ TEST(WorkingCopyTest, ReachesTheDiskOnceWhenItFirstChanges) {
     const unsigned first = callsOfChange(2);
     const unsigned second = callsOfChange(3);
     EXPECT_EQ(first, second + 1);
-    EXPECT_TRUE(sink.ids.empty());
+    EXPECT_TRUE(store.TakeErrors().empty());
 }
 
 } // namespace

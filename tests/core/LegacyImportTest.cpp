@@ -87,7 +87,7 @@ TEST_F(LegacyImportTest, OldDiaryBecomesAContainerBesideItsText) {
     EXPECT_EQ(store->header.firstYear, 2024);
     EXPECT_EQ(ReadAll(path + ".OLD"), content);
     EXPECT_EQ(Folder().size(), 2u);
-    EXPECT_TRUE(sink.ids.empty());
+    EXPECT_TRUE(store->TakeErrors().empty());
 }
 
 // Lines that name no day to store: their text goes nowhere or to the entry before.
@@ -138,7 +138,7 @@ TEST_F(LegacyImportTest, Version11KeepsItsPasswordAsAHash) {
         const std::string content = TextFile({Header("1.1"), EncodePasswordLine(c.line).substr(0, EncodePasswordLine(c.line).size() - 1),
                                                ".@5/5", ".$2020,0,0", "text"});
         WriteAll(path, content);
-        const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
+        const std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path).Value();
         ASSERT_TRUE(probed);
         EXPECT_EQ(probed->kind, KIND_DIARY);
         EXPECT_EQ(probed->version, 0x0101);
@@ -183,11 +183,10 @@ TEST_F(LegacyImportTest, ProbeRefusesUndecodableVersion11AndOtherVersions) {
          {TextFile({Header("1.1"), "not a password line", ".@1/1"}),
           TextFile({Header("1.1")}), TextFile({Header("2.0"), ".@1/1", ".$2020,0,0", "x"}),
           TextFile({Header("1.1"), [] { std::string l = EncodePasswordLine({1, 1, std::string(21, 'p')}); l.pop_back(); return l; }()})}) {
-        sink.Clear();
         WriteAll(path, content);
         CDiaryFile store(KIND_DIARY);
         EXPECT_FALSE(store.Open(path, false));
-        EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::NotKoyoFile});
+        EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::NotKoyoFile});
         EXPECT_EQ(ReadAll(path), content);
         EXPECT_FALSE(std::filesystem::exists(path + ".OLD"));
     }
@@ -201,8 +200,9 @@ TEST_F(LegacyImportTest, AnExistingOldFileStopsTheConversion) {
     CDiaryFile store(KIND_DIARY);
     EXPECT_FALSE(store.Open(path, false));
     EXPECT_EQ(Folder(), before);
-    ASSERT_EQ(sink.ids.size(), 1u);
-    EXPECT_NE(sink.texts[0].find("diary.txt.OLD"), std::string::npos);
+    const StoreErrors errors = store.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].Text().find("diary.txt.OLD"), std::string::npos);
 }
 
 // A failure at any step of the file layer: reported once, the folder as before.
@@ -215,14 +215,14 @@ TEST_F(LegacyImportTest, EveryFailingStepLeavesTheFolderAsItWas) {
     unsigned failures = 0;
     for (unsigned n = 1; n < 300 && !converted; ++n) {
         for (auto kind : {FileFaults::Kind::HardIO, FileFaults::Kind::DiskFull}) {
-            sink.Clear();
+            StoreErrors errors;
             FileFaults::Arm(n, kind, false);
-            converted = CDiaryFile::ImportOldDiary(path, FileProbe{KIND_DIARY, 0x0100});
+            converted = CDiaryFile::ImportOldDiary(path, FileProbe{KIND_DIARY, 0x0100}, errors);
             FileFaults::Disarm();
             if (converted)
                 break;
             ++failures;
-            EXPECT_GE(sink.ids.size(), 1u) << "call " << n;
+            EXPECT_GE(errors.size(), 1u) << "call " << n;
             ASSERT_EQ(Folder(), before) << "call " << n;
         }
     }

@@ -143,7 +143,7 @@ TEST_F(PasswordTest, StoreSetsChangesAndRemovesThePassword) {
         ASSERT_TRUE(store.Save(path, false, false));
     }
 
-    std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path);
+    std::optional<FileProbe> probed = CDiaryFile::ProbeFile(path).Value();
     ASSERT_TRUE(probed);
     EXPECT_TRUE(probed->hasPassword);
     EXPECT_TRUE(PasswordCheck(probed->version, probed->password).Matches("first"));
@@ -163,8 +163,9 @@ TEST_F(PasswordTest, StoreSetsChangesAndRemovesThePassword) {
     EXPECT_FALSE(opened.HasPassword());
     EXPECT_EQ(PasswordField(opened.header.password).Contents(), PasswordField::Content::Empty);
     ASSERT_TRUE(opened.Save(path, false, false));
+    EXPECT_TRUE(opened.TakeErrors().empty());
     }
-    probed = CDiaryFile::ProbeFile(path);
+    probed = CDiaryFile::ProbeFile(path).Value();
     ASSERT_TRUE(probed);
     EXPECT_FALSE(probed->hasPassword);
     EXPECT_TRUE(sink.ids.empty());

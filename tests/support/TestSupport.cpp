@@ -43,6 +43,18 @@ bool RecordingSink::Saw(unsigned id) const {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+std::vector<unsigned> Ids(const StoreErrors& errors) {
+    std::vector<unsigned> ids;
+    for (const StoreError& error : errors)
+        ids.push_back(error.messageId);
+    return ids;
+}
+
+bool Has(const StoreErrors& errors, unsigned id) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [id](const StoreError& error) { return error.messageId == id; });
+}
+
 bool AsOrdinaryUser(const TempDir& dir, const std::function<bool()>& body) {
 #ifndef _WIN32
     if (::geteuid() == 0) {

@@ -3,6 +3,7 @@
 #include "calendar/Clock.h"
 #include "framework/Messages.h"
 #include "store/PasswordField.h"
+#include "store/StoreError.h"
 
 #include <deque>
 #include <map>
@@ -102,6 +103,11 @@ std::string DataFolder();
 // (as "nobody", in a folder opened to it), else at once. True when the body
 // returned true; assertions inside it report only through its result.
 bool AsOrdinaryUser(const TempDir& dir, const std::function<bool()>& body);
+
+// The message ids of a store's errors, in order.
+std::vector<unsigned> Ids(const StoreErrors& errors);
+// Whether one of the errors stands for the message id.
+bool Has(const StoreErrors& errors, unsigned id);
 
 std::string ReadAll(const std::string& path);
 // Every file in the folder, by name, with its bytes.

@@ -14,7 +14,7 @@ namespace koyo::cli {
 
 struct ImportCount {
     std::size_t written = 0;
-    // A write of the working copy failed (reported by the store): the
+    // A write of the working copy failed (reported by the caller): the
     // working copy is not to be saved.
     bool failed = false;
 };

@@ -12,6 +12,7 @@
 #include "calendar/Clock.h"
 #include "store/CAnnivFiles.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 #include "text/Cp932.h"
 
 #include <cstdio>
@@ -33,16 +34,20 @@ bool ReadSource(const std::string& path, std::string& source) {
     return true;
 }
 
-bool WriteStore(const std::vector<encyclopedia::DayText>& days, const std::string& output) {
-    CDiaryFile store(KIND_ANNIV);
-    if (!store.Create())
-        return false;
+bool FillStore(CDiaryFile& store, const std::vector<encyclopedia::DayText>& days) {
     for (const encyclopedia::DayText& d : days) {
         auto entry = store.GetEntry(kAnnivYear, d.month, d.day);
         if (!entry || !store.WriteEntryText(*entry, Utf8ToCp932(d.text)))
             return false;
     }
-    return store.Save(output, false, false);
+    return true;
+}
+
+bool WriteStore(const std::vector<encyclopedia::DayText>& days, const std::string& output) {
+    CDiaryFile store(KIND_ANNIV);
+    const bool written = store.Create() && FillStore(store, days) && store.Save(output, false, false);
+    ReportErrorsOf(store);
+    return written;
 }
 
 } // namespace
@@ -71,7 +76,7 @@ int main(int argc, char** argv) {
         if (!WriteStore(days, argv[2]))
             return 1; // the store has said why
     } catch (const std::exception&) {
-        return 1; // a file failure, reported by the store
+        return 1; // a failure outside the store, which records its own
     }
     return 0;
 }

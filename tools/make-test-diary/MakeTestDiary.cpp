@@ -13,6 +13,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/DateTime.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 #include "text/Cp932.h"
 
 #include <cstdio>
@@ -142,8 +143,13 @@ int main(int argc, char** argv) {
     }
     std::mt19937 random(options.seed);
     CDiaryFile store(KIND_DIARY);
-    if (!store.Create())
+    // What went wrong in the store goes to standard error.
+    const auto storeFailed = [&store] {
+        ReportErrorsOf(store);
         return 1;
+    };
+    if (!store.Create())
+        return storeFailed();
     std::ofstream plain;
     if (!options.textOutput.empty()) {
         plain.open(options.textOutput, std::ios::binary | std::ios::trunc);
@@ -163,7 +169,7 @@ int main(int argc, char** argv) {
         entry->weather = static_cast<std::uint8_t>(random() % 13);
         entry->feeling = static_cast<std::uint8_t>(random() % 13);
         if (!store.WriteMarks(*entry) || !store.WriteEntryText(*entry, Utf8ToCp932(text)))
-            return 1;
+            return storeFailed();
         if (plain)
             plain << WithLf(text) << '\n';
     }
@@ -171,5 +177,5 @@ int main(int argc, char** argv) {
         std::cerr << "make-test-diary: cannot write " << options.textOutput << '\n';
         return 1;
     }
-    return store.Save(options.output, false, false) ? 0 : 1;
+    return store.Save(options.output, false, false) ? 0 : storeFailed();
 }

@@ -9,6 +9,7 @@
 #include "cli/PasswordCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
+#include "store/ByteOrder.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
 #include "text/Cp932.h"
@@ -213,6 +214,24 @@ TEST_F(ImportCommandTest, JsonAndTheOldTextFormatsAreToldApartByContent) {
 
     EXPECT_EQ(Run(ImportCommand, {dir.File("missing.json"), diary}), kExitFailure);
     EXPECT_TRUE(Has(lastErr, "missing.json cannot be read"));
+}
+
+TEST_F(ImportCommandTest, ADamagedYearRefusesItsDaysAndTheOthersAreImported) {
+    ASSERT_EQ(Run(WriteCommand, {diary, "2025-05-01"}, "old\n"), kExitOk);
+    ASSERT_EQ(Run(WriteCommand, {diary, "2026-05-01"}, "new\n"), kExitOk);
+    // The header's entry for 2025 names a block far beyond the file.
+    std::string bytes = test::ReadAll(diary);
+    le::PutU16(reinterpret_cast<std::uint8_t*>(bytes.data()) + 168 + 2 * (2025 - 1900), 60000);
+    test::WriteAll(diary, bytes);
+    EXPECT_EQ(Import(R"([{"year": 2025, "month": 6, "day": 1, "text": "lost?"},
+                         {"year": 2026, "month": 6, "day": 1, "text": "六月"}])",
+                     diary),
+              kExitFailure);
+    EXPECT_TRUE(Has(lastErr, "not imported: 2025-06-01: the diary's record of this day is damaged "
+                             "or cannot be read\n"))
+        << lastErr;
+    EXPECT_EQ(Stored(2026, 6, 1), "六月");
+    EXPECT_EQ(Stored(2026, 5, 1), "new\r\n");
 }
 
 TEST_F(ImportCommandTest, AnEncryptedDiaryTakesDaysAfterItsPasswordWithItsOwnLimit) {

@@ -1,8 +1,9 @@
-// DayStepBench DIARY [STEPS]
+// DayStepBench DIARY [STEPS [today]]
 //
 // The whole application with the diary open, one year back from today so
-// that all three rows hold text, then STEPS (default 50) steps to the next
-// day as Ctrl+Right makes them, each with the repaint it causes. Run under
+// that all three rows hold text (or at today, whose row is empty, with
+// "today"), then STEPS (default 50) steps to the next day as Ctrl+Right
+// makes them, each with the repaint it causes. Run under
 // callgrind with --collect-atstart=no: only the steps are counted, so the
 // total divided by STEPS is the cost of one step.
 #include "app/CKoyoApp.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 // Built also where valgrind is not installed; the steps are then only run.
 #if __has_include(<valgrind/callgrind.h>)
@@ -44,6 +46,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const int steps = argc > 2 ? std::atoi(argv[2]) : 50;
+    const bool atToday = argc > 3 && std::string_view(argv[3]) == "today";
     QTemporaryDir folder;
     const std::filesystem::path appFolder = folder.filePath(QStringLiteral("app")).toStdString();
     std::filesystem::create_directory(appFolder);
@@ -57,7 +60,8 @@ int main(int argc, char* argv[]) {
     koyo::SetBirthDateQuestion(nullptr); // the first start's question cancels
     if (!app.InitInstance({QString::fromLocal8Bit(argv[1])}))
         return 1;
-    app.Actions()->Execute(koyo::cmd::PrevYear);
+    if (!atToday)
+        app.Actions()->Execute(koyo::cmd::PrevYear);
     DeliverPostedEvents();
     QCoreApplication::processEvents();
 

@@ -5,6 +5,8 @@
 # the 30-year test diary open: DayStepBench runs 50 steps under callgrind,
 # which counts only the steps, on Xvfb. Give several LABEL=DayStepBench pairs
 # to compare builds side by side; TOP=N also lists the N costliest functions.
+# The steps start one year back, where all three rows hold text; TODAY=1
+# starts them at today, whose row is empty.
 # Needs valgrind and xvfb.
 set -euo pipefail
 build=$(cd "${1:?usage: daystep-bench.sh BUILD [LABEL=DAYSTEPBENCH ...]}" && pwd)
@@ -18,7 +20,7 @@ for pair in "$@"; do
   label=${pair%%=*} program=${pair#*=}
   out=$work/$label.callgrind
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
-    "$program" "$work/thirty.DYR" "$steps" >/dev/null 2>"$work/$label.log" ||
+    "$program" "$work/thirty.DYR" "$steps" ${TODAY:+today} >/dev/null 2>"$work/$label.log" ||
     { cat "$work/$label.log"; exit 1; }
   total=$(awk '/^(summary|totals):/ {print $2; exit}' "$out")
   awk -v n="$label" -v t="$total" -v s="$steps" \

@@ -20,6 +20,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBacklog = 8;
+// The longest line taken: a path, with room to spare. A sender that goes on
+// beyond it without a newline is cut off instead of growing our memory.
+constexpr qsizetype kMaxLine = 64 * 1024;
 // How long a connection waits between tries while the listener's queue is full.
 constexpr auto kConnectRetry = std::chrono::milliseconds(10);
 
@@ -81,6 +84,15 @@ bool WriteAll(int fd, QByteArrayView bytes, Clock::time_point deadline) {
             return false;
     }
     return true;
+}
+
+// Whether the process at the other end of fd runs as our own user. The
+// socket file is ours alone already; this also holds where its folder is not.
+bool IsOwnUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
 }
 
 } // namespace
@@ -159,6 +171,10 @@ void LocalChannel::Accept() {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0)
             return; // no more waiting (or an error, tried again at the next call)
+        if (!IsOwnUser(fd)) {
+            ::close(fd);
+            continue;
+        }
         auto peer = std::make_unique<Peer>();
         peer->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(peer->notifier.get(), &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
@@ -178,8 +194,11 @@ void LocalChannel::Read(int fd) {
     }
     peer.received.append(buffer, n);
     const qsizetype end = peer.received.indexOf('\n');
-    if (end < 0)
+    if (end < 0) {
+        if (peer.received.size() > kMaxLine)
+            Drop(fd);
         return;
+    }
     const QByteArray line = peer.received.left(end);
     const QByteArray answer = m_answer ? m_answer(line) : QByteArray();
     WriteAll(fd, answer, Clock::now() + std::chrono::seconds(1));

@@ -40,6 +40,22 @@ TEST(LocalChannelTest, ALineIsAnsweredAndEachSenderGetsItsOwnAnswer) {
               std::nullopt);
 }
 
+// A sender that never ends its line is cut off, unanswered, and the
+// listener goes on answering others.
+TEST(LocalChannelTest, AnEndlessLineIsCutOff) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("channel"));
+    LocalChannel listener;
+    int answered = 0;
+    ASSERT_TRUE(listener.Listen(name, [&](const QByteArray&) {
+        ++answered;
+        return QByteArray("OK\n");
+    }));
+    EXPECT_EQ(SendAside(name, QByteArray(1024 * 1024, 'x')), QByteArray());
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(SendAside(name, "x\n"), QByteArray("OK\n"));
+}
+
 // A program that crashed leaves its socket file behind; the next one takes
 // the name over, and removes the file when it ends.
 TEST(LocalChannelTest, ANameLeftBehindIsTakenOver) {

@@ -44,7 +44,7 @@ int RunPdfExport(const QStringList& arguments) {
     ReportErrorsOf(store);
     if (!opened)
         return 1;
-    if (store.header.passwordSet != 0) {
+    if (store.HasPassword()) {
         std::fprintf(stderr, "koyo: %s is protected by a password; open it in the window to print it\n",
                      path.c_str());
         return 1;

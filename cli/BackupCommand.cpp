@@ -45,9 +45,9 @@ int BackupCommand(const std::vector<std::string>& args, std::istream& in, std::o
     settings.enabled = true;
     settings.folder = parsed.positional[1];
     settings.generations = *keep;
-    const std::string target = BackupTargetPath(settings, store->path, Now());
+    const std::string target = BackupTargetPath(settings, store->Path(), Now());
     const BackupFolderProblem problem =
-        CheckBackupFolder(settings.folder, store->file.Length(), target);
+        CheckBackupFolder(settings.folder, store->FileLength(), target);
     if (problem.messageId != 0) {
         ShowMessage(problem.messageId, problem.arg);
         return kExitFailure;

@@ -21,7 +21,7 @@ std::string DateOrNone(double oleDate) {
 }
 
 void WriteInfo(const CDiaryFile& store, std::uint64_t size, std::ostream& out) {
-    const DiaryHeader& h = store.header;
+    const DiaryHeader& h = store.Header();
     const std::uint64_t blocks = size > kHeaderSize ? (size - kHeaderSize) / kBlockSize : 0;
     out << "kind: " << (h.kind == KIND_ANNIV ? "anniversary" : "diary") << '\n'
         << "format version: " << (h.formatVersion >> 8) << '.' << (h.formatVersion & 0xFF) << '\n'
@@ -54,7 +54,7 @@ int InfoCommand(const std::vector<std::string>& args, std::istream&, std::ostrea
     ReportErrorsOf(store);
     if (!opened)
         return kExitFailure;
-    WriteInfo(store, store.file.Length(), out);
+    WriteInfo(store, store.FileLength(), out);
     return FinishOutput(out, err);
 }
 

@@ -111,7 +111,7 @@ void CKoyoDoc::OfferRecovery(const std::string& path) {
 
 bool CKoyoDoc::OnSaveDocument(const std::string& path) { return SaveDiary(path, false); }
 
-bool CKoyoDoc::IsReadOnly() const { return store && store->readOnly; }
+bool CKoyoDoc::IsReadOnly() const { return store && store->IsReadOnly(); }
 
 void CKoyoDoc::DeleteContents() {
     for (auto& entry : entries)
@@ -215,7 +215,7 @@ bool CKoyoDoc::SaveDiary(const std::string& path, bool force) {
         return false;
     // A text the edit could not hand over is still unsaved.
     SetModifiedFlag(!committed);
-    if (store->readOnly)
+    if (store->IsReadOnly())
         OpenForWriting(path);
     return true;
 }
@@ -279,7 +279,7 @@ bool CKoyoDoc::OnCommand(unsigned id) {
     else if (id == cmd::Password)
         OnPassword();
     else if (id == cmd::ForcedBackup)
-        SaveDiary(store->path, true);
+        SaveDiary(store->Path(), true);
     else if (id == cmd::Anniversary)
         m_host.ShowAnniversaryWindow(DiaryDate{year, month, day});
     else if (id == cmd::EntryList || id == cmd::EditFind)
@@ -309,13 +309,13 @@ std::optional<bool> CKoyoDoc::IsCommandEnabled(unsigned id) const {
     case cmd::ForcedBackup:
         return CanForceBackup();
     case cmd::Password:
-        return store && !store->readOnly;
+        return store && !store->IsReadOnly();
     case cmd::EntryList:
     case cmd::EditFind:
         return store != nullptr;
     case cmd::FilePrint:
     case cmd::ExportPdf:
-        return store && store->isOpen;
+        return store && store->IsOpen();
     default:
         return std::nullopt;
     }
@@ -392,8 +392,8 @@ std::optional<CKoyoDoc::DayPosition> CKoyoDoc::WrittenDay(bool forward) const {
 
 bool CKoyoDoc::CanForceBackup() const {
     const COptionData& options = m_host.Options();
-    return store && store->isOpen && store->kind == KIND_DIARY && !store->readOnly &&
-           !store->untitled && options.m_bIsBackUp != 0 && !options.m_strBackUpDir.empty();
+    return store && store->IsOpen() && store->Kind() == KIND_DIARY && !store->IsReadOnly() &&
+           !store->IsUntitled() && options.m_bIsBackUp != 0 && !options.m_strBackUpDir.empty();
 }
 
 // The dialog starts at today, whatever day is shown.

@@ -21,7 +21,7 @@ YearDays& DaysOf(YearDaysList& list, std::uint16_t year) {
 }
 
 bool IsEmpty(const CDiaryFile& store) {
-    return store.header.firstYear == 0 && store.header.lastYear == 0;
+    return store.Header().firstYear == 0 && store.Header().lastYear == 0;
 }
 
 // Finds the key in one day's text, exactly or folded; the hit in bytes of
@@ -69,7 +69,7 @@ YearDaysList ListWrittenYears(CDiaryFile& store) {
     if (IsEmpty(store))
         return written;
     // After a failing read the days read so far are listed.
-    store.ScanEntryHeads(store.header.firstYear, store.header.lastYear, [&](const StoredDay& day) {
+    store.ScanEntryHeads(store.Header().firstYear, store.Header().lastYear, [&](const StoredDay& day) {
         if (CDiaryFile::TextLength(day.head) != 0)
             DaysOf(written, day.year).days[day.slot].present = 1;
     });
@@ -83,8 +83,8 @@ YearDaysList SearchEntries(CDiaryFile& store, const SearchQuery& query, int& hit
     YearDaysList hits;
     if (IsEmpty(store) || query.key.empty())
         return hits;
-    std::uint16_t first = store.header.firstYear;
-    std::uint16_t last = store.header.lastYear;
+    std::uint16_t first = store.Header().firstYear;
+    std::uint16_t last = store.Header().lastYear;
     if (query.inRange) {
         first = std::max(first, query.firstYear);
         last = std::min(last, query.lastYear);

@@ -9,6 +9,7 @@
 #include "store/DiaryFile.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else
                 expected.erase(day);
         }
-        Require(store.workFile.Length() == (store.nextBlock + 3ull) * 1024);
+        Require(std::filesystem::file_size(store.WorkPath()) == (store.NextBlock() + 3ull) * 1024);
         if (!store.Save(saved, false, false))
             return 0;
     }

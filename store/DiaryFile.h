@@ -196,6 +196,32 @@ public:
     static std::string ReadHeadText(const BlockImage& head, std::size_t maxBytes);
 
     // --- state -----------------------------------------------------------
+    std::uint16_t Kind() const { return kind; }
+    // A file or a new store is open.
+    bool IsOpen() const { return isOpen; }
+    // Opened for reading only: nothing is written, the file is read in place.
+    bool IsReadOnly() const { return readOnly; }
+    // Created and never saved: there is no file yet.
+    bool IsUntitled() const { return untitled; }
+    // Changed since it was opened, created or last saved.
+    bool IsModified() const { return modified; }
+    // Successful saves since the store was opened or created.
+    int SaveCount() const { return saveCount; }
+    // The diary's file; empty for an untitled store.
+    const std::string& Path() const { return path; }
+    // The working copy; empty when there is none.
+    const std::string& WorkPath() const { return workPath; }
+    // The length of the open file (throws FileError).
+    std::uint64_t FileLength() const { return file.Length(); }
+    // The number the next appended block gets.
+    std::uint16_t NextBlock() const { return nextBlock; }
+    const DiaryHeader& Header() const { return header; }
+
+private:
+    // Puts a store into the states only a failing disk or a hostile file
+    // brings about, for the tests.
+    friend class DiaryFileTestAccess;
+
     std::uint16_t kind;
     bool isOpen = false;
     bool readOnly = false;
@@ -210,7 +236,6 @@ public:
     DiaryHeader header;
     CYearList<BlockImage> years;
 
-private:
     File& Source() { return readOnly ? file : workFile; }
     void Note(StoreError error) { m_errors.push_back(std::move(error)); }
     // A file failure, told about the file the user knows (the diary rather

@@ -48,7 +48,7 @@ private:
 bool StoreDay(CDiaryFile& store, const ImportedDay& imported) {
     std::unique_ptr<CDiaryEntry> entry = store.GetEntry(imported.year, imported.month, imported.day);
     if (!entry)
-        throw FileError(FileCause::Generic, store.workPath); // read failure, recorded
+        throw FileError(FileCause::Generic, store.WorkPath()); // read failure, recorded
     // The marks go first, so that a day of the same date met again replaces
     // them and a day with marks and no text keeps them.
     entry->weather = imported.weather;

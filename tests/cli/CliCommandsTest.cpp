@@ -14,6 +14,7 @@
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
+#include "support/DiaryFileTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +236,7 @@ TEST_F(CliCommandsTest, ExportLeavesOutDaysThatShareBlocks) {
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(diary, true));
-        yearBlock = store.header.YearBlockOf(2026);
+        yearBlock = store.Header().YearBlockOf(2026);
         head = store.GetEntry(2026, 1, 1)->headBlock;
     }
     std::string bytes = test::ReadAll(diary);
@@ -305,7 +306,7 @@ TEST_F(CliCommandsTest, PasswordProtectedDiaryIsNotOpened) {
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Create());
-        store.header.passwordSet = 1;
+        DiaryFileTestAccess::MarkPasswordSet(store);
         ASSERT_TRUE(store.WriteHeader(false) && store.Save(diary, false, false));
     }
     const auto before = Files();

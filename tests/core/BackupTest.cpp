@@ -155,7 +155,7 @@ TEST_F(BackupCopyTest, ConfirmedCopyEqualsTheDiaryAndCountsOnlyThen) {
     ASSERT_TRUE(SaveOn(store, 21, "monday"));
     EXPECT_EQ(question.asked, 1);
     EXPECT_FALSE(std::filesystem::exists(target));
-    EXPECT_EQ(store.header.lastBackup, 0.0);
+    EXPECT_EQ(store.Header().lastBackup, 0.0);
 
     question.answer = true; // offered again at the next save of the day
     ASSERT_TRUE(SaveOn(store, 21, "monday again"));
@@ -164,8 +164,8 @@ TEST_F(BackupCopyTest, ConfirmedCopyEqualsTheDiaryAndCountsOnlyThen) {
     EXPECT_EQ(question.last.requiredSize, std::filesystem::file_size(path));
     EXPECT_EQ(question.last.settingText, "曜日指定：毎週月曜日");
     EXPECT_EQ(ReadAll(target), ReadAll(path));
-    EXPECT_DOUBLE_EQ(store.header.lastBackup, DateTime(2026, 12, 21, 10, 0, 0).ToOleDate());
-    EXPECT_DOUBLE_EQ(LastBackupInFile(path), store.header.lastBackup);
+    EXPECT_DOUBLE_EQ(store.Header().lastBackup, DateTime(2026, 12, 21, 10, 0, 0).ToOleDate());
+    EXPECT_DOUBLE_EQ(LastBackupInFile(path), store.Header().lastBackup);
 
     ASSERT_TRUE(SaveOn(store, 21, "monday evening")); // done for today
     ASSERT_TRUE(SaveOn(store, 22, "tuesday"));
@@ -189,7 +189,7 @@ TEST_F(BackupCopyTest, EveryFailureOfTheCopyKeepsThePreviousBackupAndItsTime) {
             EXPECT_EQ(ReadAll(target), ReadAll(path)) << "call " << call;
         else
             EXPECT_EQ(ReadAll(target), "the previous backup") << "call " << call;
-        EXPECT_EQ(store.header.lastBackup, 0.0);
+        EXPECT_EQ(store.Header().lastBackup, 0.0);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                                 std::filesystem::directory_iterator()),
                   1)
@@ -215,7 +215,7 @@ TEST_F(BackupCopyTest, AFailedCopyOnSaveLeavesTheLastBackupTimeAlone) {
     std::filesystem::remove(folder); // the medium went away after the confirmation
     ASSERT_TRUE(SaveOn(store, 21, "text")); // the save itself succeeds
     EXPECT_EQ(question.asked, 1);
-    EXPECT_EQ(store.header.lastBackup, 0.0);
+    EXPECT_EQ(store.Header().lastBackup, 0.0);
     EXPECT_EQ(LastBackupInFile(path), 0.0);
     EXPECT_EQ(store.TakeErrors().size(), 1u); // one message says why
 }
@@ -258,7 +258,7 @@ TEST_F(BackupCopyTest, ACopyThatDiffersFromTheDiaryIsNoBackup) {
     diary.Open(path, OpenMode::Read, ShareMode::DenyNone);
     CDiaryFile store(KIND_DIARY);
     ASSERT_TRUE(store.Open(path, true));
-    const HeaderImage header = store.header.ToImage();
+    const HeaderImage header = store.Header().ToImage();
     EXPECT_TRUE(MatchesDiary(copy, diary, header));
     copy.Seek(5000);
     copy.Write("x", 1);

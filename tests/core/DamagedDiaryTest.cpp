@@ -40,8 +40,8 @@ protected:
         a = Write(store, 2026, 5, 1, Text(2000, 'a'));
         b = Write(store, 2026, 5, 2, Text(2000, 'b'));
         c = Write(store, 2025, 5, 1, Text(900, 'c'));
-        year2026 = store.header.YearBlockOf(2026);
-        blocks = store.nextBlock;
+        year2026 = store.Header().YearBlockOf(2026);
+        blocks = store.NextBlock();
         ASSERT_TRUE(store.Save(path, false, false));
     }
 
@@ -123,7 +123,7 @@ TEST_F(DamagedDiaryTest, ChainNamingForeignBlocksCostsOnlyThatDay) {
             ASSERT_TRUE(store.WriteEntryText(*entry, Text(3000, 'n'))) << k.name;
             EXPECT_EQ(Read(store, 2026, 5, 1), Whole(Text(3000, 'n'))) << k.name;
             EXPECT_EQ(Read(store, 2025, 5, 1), Whole(Text(900, 'c'))) << k.name;
-            EXPECT_EQ(ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u) << k.name;
+            EXPECT_EQ(ReadAll(store.WorkPath()).size(), (store.NextBlock() + 3u) * 1024u) << k.name;
             ASSERT_TRUE(store.Save(path, false, false)) << k.name;
         }
         CDiaryFile reopened(KIND_DIARY);
@@ -163,7 +163,7 @@ TEST_F(DamagedDiaryTest, MessagesNameTheUsersFile) {
     {
         CDiaryFile reader(KIND_DIARY);
         ASSERT_TRUE(reader.Open(path, true));
-        year2025 = reader.header.YearBlockOf(2025);
+        year2025 = reader.Header().YearBlockOf(2025);
     }
     WriteAll(path, ReadAll(path).substr(0, BlockAt(year2025) + 300)); // cut in 2025's index
     std::string firstWorkPath;
@@ -172,7 +172,7 @@ TEST_F(DamagedDiaryTest, MessagesNameTheUsersFile) {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
         Read(store, 2025, 5, 1);
-        firstWorkPath = store.workPath;
+        firstWorkPath = store.WorkPath();
         errors = store.TakeErrors();
     }
     Patch(BlockAt(a.head) + kMoreList, 60000);
@@ -192,7 +192,7 @@ TEST_F(DamagedDiaryTest, MessagesNameTheUsersFile) {
         EXPECT_EQ(error.path, path) << text;
         EXPECT_NE(text.find(path), std::string::npos) << text;
         EXPECT_EQ(text.find(firstWorkPath), std::string::npos) << text;
-        EXPECT_EQ(text.find(other.workPath), std::string::npos) << text;
+        EXPECT_EQ(text.find(other.WorkPath()), std::string::npos) << text;
     }
 }
 
@@ -274,9 +274,9 @@ TEST_F(DamagedDiaryTest, NumbersBeyondTheFileNeverNameNewBlocks) {
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
-        ASSERT_EQ(store.nextBlock, next);
+        ASSERT_EQ(store.NextBlock(), next);
         EXPECT_TRUE(test::Has(store.TakeErrors(), ids::BrokenFile));
-        EXPECT_FALSE(store.modified);
+        EXPECT_FALSE(store.IsModified());
         auto entry = store.GetEntry(2026, 5, 6);
         ASSERT_TRUE(store.WriteEntryText(*entry, Text(5000, 'f')));
         ASSERT_TRUE(store.Save(path, false, false));
@@ -297,7 +297,7 @@ TEST_F(DamagedDiaryTest, TornLastBlockIsNotReused) {
         ASSERT_TRUE(store.Open(path, false));
         auto entry = store.GetEntry(2026, 7, 1);
         ASSERT_TRUE(store.WriteEntryText(*entry, "torn"));
-        ASSERT_EQ(entry->headBlock, store.nextBlock - 1); // the last block
+        ASSERT_EQ(entry->headBlock, store.NextBlock() - 1); // the last block
         ASSERT_TRUE(store.Save(path, false, false));
     }
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 512);

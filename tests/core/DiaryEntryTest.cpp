@@ -75,9 +75,9 @@ TEST_F(DiaryEntryTest, RewritingReusesAndFreesContinuationBlocks) {
     ASSERT_TRUE(store.WriteEntryText(*entry, Text(800 + 3 * 1020)));
     BlockImage head = Block(entry->headBlock);
     std::uint16_t second = U16(head, 812), third = U16(head, 814);
-    std::uint16_t blocksBefore = store.nextBlock;
+    std::uint16_t blocksBefore = store.NextBlock();
     ASSERT_TRUE(store.WriteEntryText(*entry, Text(800 + 3 * 1020 - 5)));
-    EXPECT_EQ(store.nextBlock, blocksBefore); // same size: nothing appended
+    EXPECT_EQ(store.NextBlock(), blocksBefore); // same size: nothing appended
     ASSERT_TRUE(store.WriteEntryText(*entry, Text(900)));
     head = Block(entry->headBlock);
     EXPECT_EQ(U16(head, 808), 1);
@@ -92,7 +92,7 @@ TEST_F(DiaryEntryTest, EmptyTextsAndMarks) {
     auto entry = store.GetEntry(2026, 4, 1);
     EXPECT_TRUE(store.WriteEntryText(*entry, ""));
     EXPECT_EQ(entry->headBlock, 0);
-    EXPECT_EQ(store.nextBlock, 1); // nothing stored for an empty text
+    EXPECT_EQ(store.NextBlock(), 1); // nothing stored for an empty text
 
     ASSERT_TRUE(store.WriteEntryText(*entry, Text(2000)));
     std::uint16_t head = entry->headBlock, more = U16(Block(head), 810);
@@ -134,16 +134,16 @@ TEST_F(DiaryEntryTest, EntriesOutsideTheYearsAndOnMissingDays) {
 TEST_F(DiaryEntryTest, FirstYearBlockSetsTheYearRange) {
     auto entry = store.GetEntry(2026, 6, 1);
     ASSERT_TRUE(store.WriteEntryText(*entry, "x"));
-    EXPECT_EQ(store.header.firstYear, 2026);
-    EXPECT_EQ(store.header.lastYear, 2026);
-    EXPECT_NE(store.header.YearBlockOf(2026), 0);
+    EXPECT_EQ(store.Header().firstYear, 2026);
+    EXPECT_EQ(store.Header().lastYear, 2026);
+    EXPECT_NE(store.Header().YearBlockOf(2026), 0);
     HeaderImage onDisk{};
     store.ReadBlock(0, onDisk);
     EXPECT_EQ(DiaryHeader::FromImage(onDisk).firstYear, 2026);
     auto earlier = store.GetEntry(1999, 6, 1);
     ASSERT_TRUE(store.WriteEntryText(*earlier, "y"));
-    EXPECT_EQ(store.header.firstYear, 1999);
-    EXPECT_EQ(store.header.lastYear, 2026);
+    EXPECT_EQ(store.Header().firstYear, 1999);
+    EXPECT_EQ(store.Header().lastYear, 2026);
 }
 
 TEST_F(DiaryEntryTest, WrittenDaySearchAcrossYearEnds) {
@@ -188,7 +188,7 @@ TEST_F(DiaryEntryTest, HostileHeadBlocks) {
     EXPECT_TRUE(test::Has(store.TakeErrors(), ids::BrokenFile));
     ASSERT_TRUE(store.WriteEntryText(*entry, Text(5000)));
     EXPECT_EQ(store.ReadEntryText(entry->headBlock), Text(5000));
-    EXPECT_EQ(test::ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u);
+    EXPECT_EQ(test::ReadAll(store.WorkPath()).size(), (store.NextBlock() + 3u) * 1024u);
     ASSERT_TRUE(store.WriteEntryText(*entry, ""));
 }
 
@@ -211,8 +211,8 @@ TEST_F(DiaryEntryTest, YearsTheStoreDoesNotKeepTakeNoWrites) {
         entry->weather = 1;
         EXPECT_FALSE(store.WriteMarks(*entry)) << year;
     }
-    EXPECT_EQ(store.nextBlock, 1); // nothing appended, the year table untouched
-    EXPECT_EQ(store.header.lastYear, 0);
+    EXPECT_EQ(store.NextBlock(), 1); // nothing appended, the year table untouched
+    EXPECT_EQ(store.Header().lastYear, 0);
 }
 
 TEST_F(DiaryEntryTest, TextCutShortByDamageIsShownButReportedIncomplete) {

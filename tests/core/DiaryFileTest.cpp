@@ -6,6 +6,7 @@
 #include "store/DiaryFile.h"
 #include "store/WorkCopies.h"
 #include "support/TestSupport.h"
+#include "support/DiaryFileTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +64,10 @@ protected:
 TEST_F(DiaryFileTest, NewStoreHeaderLayoutByteForByte) {
     CDiaryFile store(KIND_DIARY);
     ASSERT_TRUE(store.Create());
-    EXPECT_EQ(store.nextBlock, 1);
-    EXPECT_TRUE(store.modified);
-    EXPECT_TRUE(store.untitled);
-    std::string bytes = ReadAll(store.workPath);
+    EXPECT_EQ(store.NextBlock(), 1);
+    EXPECT_TRUE(store.IsModified());
+    EXPECT_TRUE(store.IsUntitled());
+    std::string bytes = ReadAll(store.WorkPath());
     ASSERT_EQ(bytes.size(), 4096u);
     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
     EXPECT_EQ(le::GetU16(p), 0x80F1);
@@ -77,8 +78,8 @@ TEST_F(DiaryFileTest, NewStoreHeaderLayoutByteForByte) {
     EXPECT_DOUBLE_EQ(le::GetF64(p + 152), DateTime(2026, 12, 20, 9, 30, 0).ToOleDate());
     EXPECT_DOUBLE_EQ(le::GetF64(p + 160), 0.0);
     EXPECT_EQ(bytes.substr(168), std::string(4096 - 168, '\0'));
-    EXPECT_EQ(std::filesystem::path(store.workPath).filename().string().substr(0, 3), "DYR");
-    auto perms = std::filesystem::status(store.workPath).permissions();
+    EXPECT_EQ(std::filesystem::path(store.WorkPath()).filename().string().substr(0, 3), "DYR");
+    auto perms = std::filesystem::status(store.WorkPath()).permissions();
     EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
 }
@@ -90,11 +91,11 @@ TEST_F(DiaryFileTest, AppendedBlocksKeepTheLengthInvariant) {
     image[5] = 0x42;
     EXPECT_EQ(store.AppendBlock(image), 1);
     EXPECT_EQ(store.AppendBlock(image), 2);
-    std::string bytes = ReadAll(store.workPath);
-    EXPECT_EQ(bytes.size(), (store.nextBlock + 3u) * 1024u);
+    std::string bytes = ReadAll(store.WorkPath());
+    EXPECT_EQ(bytes.size(), (store.NextBlock() + 3u) * 1024u);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[4096 + 5]), 0x42);
     EXPECT_TRUE(store.FreeBlock(1));
-    bytes = ReadAll(store.workPath);
+    bytes = ReadAll(store.WorkPath());
     EXPECT_EQ(le::GetU16(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 4096), TAG_FREE);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[4096 + 5]), 0x42); // only the tag is rewritten
 }
@@ -102,22 +103,22 @@ TEST_F(DiaryFileTest, AppendedBlocksKeepTheLengthInvariant) {
 TEST_F(DiaryFileTest, FullFileRefusesAppendWithoutWritingIt) {
     CDiaryFile store(KIND_DIARY);
     ASSERT_TRUE(store.Create());
-    store.nextBlock = 0xFFFF;
+    DiaryFileTestAccess::SetNextBlock(store, 0xFFFF);
     EXPECT_EQ(store.AppendBlock(BlockImage{}), 0);
     EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::FileFull});
-    EXPECT_EQ(ReadAll(store.workPath).size(), 4096u);
-    store.nextBlock = 65534; // the largest block number is still taken
+    EXPECT_EQ(ReadAll(store.WorkPath()).size(), 4096u);
+    DiaryFileTestAccess::SetNextBlock(store, 65534); // the largest block number is still taken
     EXPECT_EQ(store.AppendBlock(BlockImage{}), 65534);
-    EXPECT_EQ(std::filesystem::file_size(store.workPath), 67110912u);
+    EXPECT_EQ(std::filesystem::file_size(store.WorkPath()), 67110912u);
 }
 
 TEST_F(DiaryFileTest, OpenedHeaderOnlyContainerStartsAtBlockOne) {
     std::string path = MakeDiary("empty.DYR", {});
     CDiaryFile store(KIND_DIARY);
     ASSERT_TRUE(store.Open(path, false));
-    EXPECT_EQ(store.nextBlock, 1);
-    EXPECT_FALSE(store.modified);
-    EXPECT_FALSE(store.untitled);
+    EXPECT_EQ(store.NextBlock(), 1);
+    EXPECT_FALSE(store.IsModified());
+    EXPECT_FALSE(store.IsUntitled());
     EXPECT_TRUE(store.TakeErrors().empty());
 }
 
@@ -219,7 +220,7 @@ TEST_F(DiaryFileTest, DamagedContainersFailCleanly) {
             if (entry)
                 EXPECT_TRUE(store.WriteEntryText(*entry, "again")) << c.name << ' ' << year;
         }
-        EXPECT_EQ(ReadAll(store.workPath).size(), (store.nextBlock + 3u) * 1024u) << c.name;
+        EXPECT_EQ(ReadAll(store.WorkPath()).size(), (store.NextBlock() + 3u) * 1024u) << c.name;
     }
 }
 
@@ -228,8 +229,8 @@ TEST_F(DiaryFileTest, DestroyingRemovesTheWorkingCopyAndWritesNothingForUntitled
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Create());
-        EXPECT_EQ(store.workPath.rfind(folder, 0), 0u);
-        EXPECT_TRUE(std::filesystem::exists(store.workPath));
+        EXPECT_EQ(store.WorkPath().rfind(folder, 0), 0u);
+        EXPECT_TRUE(std::filesystem::exists(store.WorkPath()));
     }
     // Neither the working copy nor any file of the untitled diary is left.
     EXPECT_TRUE(std::filesystem::is_empty(folder));

@@ -49,11 +49,11 @@ TEST_F(DiarySaveTest, UntitledStoreSavesToItsNewPath) {
     ASSERT_TRUE(store.Create());
     Write(store, 2026, 12, 20, "today");
     ASSERT_TRUE(store.Save(path, true, false));
-    EXPECT_FALSE(store.untitled);
-    EXPECT_FALSE(store.modified);
-    EXPECT_EQ(store.saveCount, 1);
-    EXPECT_EQ(store.path, path);
-    EXPECT_EQ(ReadAll(path), ReadAll(store.workPath));
+    EXPECT_FALSE(store.IsUntitled());
+    EXPECT_FALSE(store.IsModified());
+    EXPECT_EQ(store.SaveCount(), 1);
+    EXPECT_EQ(store.Path(), path);
+    EXPECT_EQ(ReadAll(path), ReadAll(store.WorkPath()));
     EXPECT_FALSE(std::filesystem::exists(dir.File("diary.DY$"))); // branch A keeps no old copy
     EXPECT_EQ(Folder().size(), 1u);                               // no leftovers beside it
 }
@@ -70,10 +70,10 @@ TEST_F(DiarySaveTest, UnmodifiedSaveTouchesNothingUnlessForced) {
     clock.Set(DateTime(2026, 12, 21, 8, 0, 0));
     ASSERT_TRUE(store.Save(path, true, false));
     EXPECT_EQ(ReadAll(path), before);
-    EXPECT_EQ(store.saveCount, 0);
+    EXPECT_EQ(store.SaveCount(), 0);
     ASSERT_TRUE(store.Save(path, false, true));
-    EXPECT_EQ(store.saveCount, 1);
-    EXPECT_DOUBLE_EQ(store.header.saved, DateTime(2026, 12, 21, 8, 0, 0).ToOleDate());
+    EXPECT_EQ(store.SaveCount(), 1);
+    EXPECT_DOUBLE_EQ(store.Header().saved, DateTime(2026, 12, 21, 8, 0, 0).ToOleDate());
     EXPECT_NE(ReadAll(path), before);
 }
 
@@ -93,7 +93,7 @@ TEST_F(DiarySaveTest, FirstSaveKeepsThePreviousVersionOnce) {
     Write(store, 2026, 1, 3, "third");
     ASSERT_TRUE(store.Save(path, true, false));
     EXPECT_EQ(ReadAll(dir.File("diary.DY$")), saved); // untouched by the second save
-    EXPECT_EQ(ReadAll(path), ReadAll(store.workPath));
+    EXPECT_EQ(ReadAll(path), ReadAll(store.WorkPath()));
     EXPECT_EQ(Folder().size(), 2u);
 }
 
@@ -104,10 +104,10 @@ TEST_F(DiarySaveTest, SaveAsMakesNoPreviousVersion) {
     Write(store, 2026, 2, 2, "elsewhere");
     std::string other = dir.File("other.DYR");
     ASSERT_TRUE(store.Save(other, true, false));
-    EXPECT_EQ(store.path, other);
+    EXPECT_EQ(store.Path(), other);
     EXPECT_FALSE(std::filesystem::exists(dir.File("other.DY$")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("diary.DY$")));
-    EXPECT_EQ(ReadAll(other), ReadAll(store.workPath));
+    EXPECT_EQ(ReadAll(other), ReadAll(store.WorkPath()));
 }
 
 TEST_F(DiarySaveTest, ReopenedDiaryShowsWhatWasSaved) {
@@ -170,17 +170,17 @@ TEST_P(DiarySaveFaultTest, EveryFailedAttemptLeavesTheFilesAsTheyWere) {
         saved = store.Save(target, true, false);
         FileFaults::Disarm();
         if (saved) {
-            EXPECT_EQ(ReadAll(target), ReadAll(store.workPath)) << n;
+            EXPECT_EQ(ReadAll(target), ReadAll(store.WorkPath())) << n;
             break;
         }
         ++failures;
         EXPECT_EQ(store.TakeErrors().size(), 1u) << "reported once, call " << n;
         ASSERT_EQ(Folder(), before) << "call " << n;
-        EXPECT_TRUE(store.modified);
-        EXPECT_EQ(store.saveCount, 0);
+        EXPECT_TRUE(store.IsModified());
+        EXPECT_EQ(store.SaveCount(), 0);
         EXPECT_EQ(Text(store, 2026, 3, 3), std::string(3000, 'n')); // the work is kept
         ASSERT_TRUE(store.Save(target, true, false)) << "saving again after call " << n;
-        EXPECT_EQ(ReadAll(target), ReadAll(store.workPath));
+        EXPECT_EQ(ReadAll(target), ReadAll(store.WorkPath()));
         if (branch == "C") {
             EXPECT_EQ(ReadAll(dir.File("diary.DY$")), before.at("diary.DYR"));
         }

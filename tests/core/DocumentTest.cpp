@@ -17,6 +17,7 @@
 #include "features/PasswordEntry.h"
 #include "store/PasswordCheck.h"
 #include "store/PasswordLine.h"
+#include "support/DiaryFileTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -455,7 +456,7 @@ TEST_F(DocumentTest, ATextThatCannotBeStoredKeepsTheDateAndTheEdit) {
 // diary can still be saved under another name.
 TEST_F(DocumentTest, AFullDiaryLetsTheUserMoveOn) {
     JumpTo({2026, 4, 5});
-    Store()->nextBlock = 0xFFFF; // no block is left
+    DiaryFileTestAccess::SetNextBlock(*Store(), 0xFFFF); // no block is left
     host.Type("kept");
     ASSERT_TRUE(doc.OnCommand(cmd::NextDay));
     EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::FileFull});
@@ -550,21 +551,21 @@ TEST_F(DocumentTest, ForcedBackupNeedsASavedDiaryAndABackupFolder) {
     EXPECT_FALSE(Enabled(cmd::ForcedBackup));
     host.options.m_strBackUpDir = dir.File("backup");
 
-    Store()->readOnly = true;
+    DiaryFileTestAccess::SetReadOnly(*Store(), true);
     EXPECT_FALSE(Enabled(cmd::ForcedBackup));
-    Store()->readOnly = false;
+    DiaryFileTestAccess::SetReadOnly(*Store(), false);
 }
 
 TEST_F(DocumentTest, ForcedBackupSavesEvenWithoutChanges) {
     host.options.m_bIsBackUp = 1;
     host.options.m_strBackUpDir = dir.File("backup");
     const std::string path = SaveAs("force.DYR");
-    const int saves = Store()->saveCount;
+    const int saves = Store()->SaveCount();
     ASSERT_TRUE(doc.OnSaveDocument(path)); // nothing changed: nothing written
-    EXPECT_EQ(Store()->saveCount, saves);
+    EXPECT_EQ(Store()->SaveCount(), saves);
     EXPECT_TRUE(doc.OnCommand(cmd::ForcedBackup));
-    EXPECT_EQ(Store()->saveCount, saves + 1);
-    EXPECT_EQ(Store()->path, path);
+    EXPECT_EQ(Store()->SaveCount(), saves + 1);
+    EXPECT_EQ(Store()->Path(), path);
 }
 
 TEST_F(DocumentTest, SaveAndQuitIsAlwaysThereAndTheMachineryKeepsItsCommands) {
@@ -659,7 +660,7 @@ TEST_F(DocumentOpenTest, OpeningAlwaysShowsToday) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(host.hints, std::vector<unsigned>{0});
     EXPECT_EQ(StoredText({2001, 5, 5}), "long ago");
-    EXPECT_FALSE(Store()->untitled);
+    EXPECT_FALSE(Store()->IsUntitled());
 }
 
 // A diary that may not be written (read-only media, a backup disc) opens for
@@ -952,7 +953,7 @@ TEST_F(DocumentTest, TextOfAKilledRunIsOfferedBack) {
 TEST_F(DocumentTest, WorkingCopiesAreKeptPrivatelyWithTheirDiary) {
     const std::string path = SaveAs("mine.DYR");
     ASSERT_TRUE(doc.OnOpenDocument(path));
-    const std::string work = Store()->workPath;
+    const std::string work = Store()->WorkPath();
     EXPECT_EQ(std::filesystem::path(work).parent_path().string(), WorkCopyFolder());
     EXPECT_EQ(std::filesystem::status(WorkCopyFolder()).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);

@@ -160,7 +160,7 @@ TEST_F(EncryptedStoreTest, NoTextInTheClearInTheDiaryItsWorkingCopyOrItsPrevious
     EXPECT_TRUE(store.IsLocked());
     ASSERT_TRUE(store.Unlock("pw"));
     Write(store, 2026, 12, 23, kSecret + " in the working copy");
-    EXPECT_FALSE(Holds(test::ReadAll(store.workPath), kSecret));
+    EXPECT_FALSE(Holds(test::ReadAll(store.WorkPath()), kSecret));
     EXPECT_EQ(Read(store, 2026, 12, 20), kSecret);
     EXPECT_EQ(Read(store, 2026, 12, 23), kSecret + " in the working copy");
     EXPECT_EQ(Read(store, 2025, 1, 1), std::string(3000, 'y'));
@@ -220,9 +220,9 @@ TEST_F(EncryptedStoreTest, ANewPasswordRewrapsTheKeyOnlyAndRemovingEncryptionLea
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
         ASSERT_TRUE(store.Unlock("pw"));
-        const std::string blocksBefore = test::ReadAll(store.workPath).substr(kHeaderSize);
+        const std::string blocksBefore = test::ReadAll(store.WorkPath()).substr(kHeaderSize);
         ASSERT_TRUE(store.ChangeEncryptionPassword("新しい合言葉"));
-        EXPECT_EQ(test::ReadAll(store.workPath).substr(kHeaderSize), blocksBefore);
+        EXPECT_EQ(test::ReadAll(store.WorkPath()).substr(kHeaderSize), blocksBefore);
         ASSERT_TRUE(store.Save(path, true, false));
     }
     CDiaryFile store(KIND_DIARY);
@@ -236,7 +236,7 @@ TEST_F(EncryptedStoreTest, ANewPasswordRewrapsTheKeyOnlyAndRemovingEncryptionLea
     ASSERT_TRUE(plain.Open(path, true));
     EXPECT_FALSE(plain.IsEncrypted());
     EXPECT_FALSE(plain.HasPassword());
-    EXPECT_EQ(plain.header.formatVersion, kFormatVersion);
+    EXPECT_EQ(plain.Header().formatVersion, kFormatVersion);
     EXPECT_EQ(Read(plain, 2026, 12, 20), kSecret);
     EXPECT_EQ(Read(plain, 2026, 12, 22), kSecret + " again");
     EXPECT_EQ(Read(plain, 2025, 1, 1), std::string(3000, 'y'));

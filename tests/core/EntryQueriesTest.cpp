@@ -138,7 +138,7 @@ TEST_F(EntryQueriesTest, ADayWhoseHeadIsNotItsOwnIsLeftOut) {
     Write(2012, 4, 3, "needle C");
     const std::uint16_t headA = store.HeadBlockOf(2012, GetDaySlot(4, 1));
     const std::uint64_t slotB =
-        BlockOffset(store.header.YearBlockOf(2012)) + 4 + 2 * GetDaySlot(4, 2);
+        BlockOffset(store.Header().YearBlockOf(2012)) + 4 + 2 * GetDaySlot(4, 2);
     const std::string path = dir.File("d.dyr");
     ASSERT_TRUE(store.Save(path, false, false));
     std::string bytes = test::ReadAll(path);

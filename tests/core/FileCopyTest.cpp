@@ -64,7 +64,7 @@ TEST(WorkingCopyTest, ReachesTheDiskOnceWhenItFirstChanges) {
     }
     CDiaryFile store(KIND_DIARY);
     ASSERT_TRUE(store.Open(path, false));
-    EXPECT_EQ(test::ReadAll(store.workPath), test::ReadAll(path));
+    EXPECT_EQ(test::ReadAll(store.WorkPath()), test::ReadAll(path));
     // The calls of the same change, first and second time: the first has
     // one more, the sync.
     auto callsOfChange = [&store](std::uint8_t day) {

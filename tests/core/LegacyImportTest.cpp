@@ -84,7 +84,7 @@ TEST_F(LegacyImportTest, OldDiaryBecomesAContainerBesideItsText) {
     EXPECT_EQ(Text(*store, 2024, 4, 1), "first line\r\n.@a is an ordinary text line\r\n");
     EXPECT_EQ(Text(*store, 2026, 12, 31), "end of year\r\n");
     EXPECT_FALSE(store->HasPassword());
-    EXPECT_EQ(store->header.firstYear, 2024);
+    EXPECT_EQ(store->Header().firstYear, 2024);
     EXPECT_EQ(ReadAll(path + ".OLD"), content);
     EXPECT_EQ(Folder().size(), 2u);
     EXPECT_TRUE(store->TakeErrors().empty());
@@ -110,8 +110,8 @@ TEST_F(LegacyImportTest, LinesOutsideAStorableDay) {
     EXPECT_EQ(Text(*store, 2025, 2, 28), "replaced\r\n");
     EXPECT_EQ(store->GetEntry(2025, 2, 28)->weather, 4);
     EXPECT_EQ(store->GetEntry(2025, 2, 28)->feeling, 0);
-    EXPECT_EQ(store->header.firstYear, 2025);
-    EXPECT_EQ(store->header.lastYear, 2025);
+    EXPECT_EQ(store->Header().firstYear, 2025);
+    EXPECT_EQ(store->Header().lastYear, 2025);
     auto marksOnly = store->GetEntry(2025, 3, 1);
     EXPECT_NE(marksOnly->headBlock, 0);
     EXPECT_EQ(marksOnly->weather, 7);
@@ -175,7 +175,7 @@ TEST_F(LegacyImportTest, AnniversaryTextBecomesTheYear1904) {
     EXPECT_EQ(Text(*store, 1904, 1, 1), "one\r\ntwo\r\nthree\r\n");
     EXPECT_EQ(Text(*store, 1904, 2, 29), Cp932("閏日\r\n") + "goes to 29 February\r\n");
     EXPECT_EQ(store->GetEntry(1904, 6, 1)->headBlock, 0);
-    EXPECT_EQ(store->kind, KIND_ANNIV);
+    EXPECT_EQ(store->Kind(), KIND_ANNIV);
 }
 
 TEST_F(LegacyImportTest, ProbeRefusesUndecodableVersion11AndOtherVersions) {

@@ -161,7 +161,7 @@ TEST_F(PasswordTest, StoreSetsChangesAndRemovesThePassword) {
     EXPECT_TRUE(opened.CheckPassword("second"));
     ASSERT_TRUE(opened.SetPassword(0, ""));
     EXPECT_FALSE(opened.HasPassword());
-    EXPECT_EQ(PasswordField(opened.header.password).Contents(), PasswordField::Content::Empty);
+    EXPECT_EQ(PasswordField(opened.Header().password).Contents(), PasswordField::Content::Empty);
     ASSERT_TRUE(opened.Save(path, false, false));
     EXPECT_TRUE(opened.TakeErrors().empty());
     }

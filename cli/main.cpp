@@ -68,7 +68,9 @@ int Run(const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
     // Dates in "info" follow the user's locale, as the program's stamps do.
-    std::setlocale(LC_ALL, "");
+    // Only the time category is taken: texts are written as the bytes they
+    // are, and each further category costs a start-up that reads its files.
+    std::setlocale(LC_TIME, "");
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {

@@ -90,18 +90,19 @@ YearDaysList SearchEntries(CDiaryFile& store, const SearchQuery& query, int& hit
         last = std::min(last, query.lastYear);
     }
     KeyMatcher matcher(query);
-    std::string text;
-    text.reserve(kMaxTextLength + 1);
-    // After a failing read the days found so far are kept.
-    store.ScanEntryHeads(first, last, [&](const StoredDay& day) {
+    const auto find = [&](std::string_view text) -> std::optional<TextMatch> {
         std::size_t start = 0, end = 0;
-        if (!store.ReadText(day.headBlock, day.head, text) || !matcher.Find(text, start, end))
-            return;
+        if (!matcher.Find(text, start, end))
+            return std::nullopt;
+        return TextMatch{start, end};
+    };
+    // After a failing read the days handed over before it are kept.
+    store.FindInTexts(first, last, find, [&](const FoundText& found) {
         ++hitCount;
-        YearDays::Day& hit = DaysOf(hits, day.year).days[day.slot];
+        YearDays::Day& hit = DaysOf(hits, found.year).days[found.slot];
         hit.present = 1;
-        hit.hitStart = static_cast<std::uint16_t>(start);
-        hit.hitEnd = static_cast<std::uint16_t>(end);
+        hit.hitStart = static_cast<std::uint16_t>(found.match.start);
+        hit.hitEnd = static_cast<std::uint16_t>(found.match.end);
     });
     ReportErrorsOf(store);
     return hits;

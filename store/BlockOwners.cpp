@@ -2,10 +2,12 @@
 
 namespace koyo {
 
-void BlockOwners::Claim(std::uint16_t block, Owner owner) {
+BlockOwners::Owner BlockOwners::Claim(std::uint16_t block, Owner owner) {
     if (block >= m_owners.size())
         m_owners.resize(block + 1u, kNone);
-    m_owners[block] = m_owners[block] == kNone ? owner : kShared;
+    const Owner before = m_owners[block];
+    m_owners[block] = before == kNone ? owner : kShared;
+    return before;
 }
 
 void BlockOwners::Release(std::uint16_t block) {

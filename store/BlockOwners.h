@@ -20,10 +20,19 @@ public:
     static Owner Day(std::uint16_t year, DaySlot slot) {
         return static_cast<Owner>(year) * (kLastSlot + 1u) + slot + 1u;
     }
+    static bool IsDay(Owner owner) { return owner != kNone && owner != kYear && owner != kShared; }
+    // The day of an owner that IsDay.
+    static std::uint16_t YearOf(Owner owner) {
+        return static_cast<std::uint16_t>((owner - 1) / (kLastSlot + 1u));
+    }
+    static DaySlot SlotOf(Owner owner) { return static_cast<DaySlot>((owner - 1) % (kLastSlot + 1u)); }
 
     void Clear() { m_owners.clear(); }
+    // Room for the blocks of a file, taken at once.
+    void Reserve(std::size_t blocks) { m_owners.reserve(blocks); }
     // A second claim on a block, also by the same owner, makes it shared.
-    void Claim(std::uint16_t block, Owner owner);
+    // Returns the block's owner before the claim.
+    Owner Claim(std::uint16_t block, Owner owner);
     // The block belongs to nobody any more; a shared block stays shared.
     void Release(std::uint16_t block);
     Owner Of(std::uint16_t block) const {

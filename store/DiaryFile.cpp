@@ -132,6 +132,7 @@ bool CDiaryFile::TakeWorkCopy(const std::string& copyPath) {
     }
     years.RemoveAll();
     m_owners.Clear();
+    m_chainsPending = false;
     m_damagedYears.clear();
     if (!CountBlocks() || !Load())
         return false;
@@ -289,6 +290,7 @@ bool CDiaryFile::Load() {
     unsigned first = std::max<unsigned>(header.firstYear, kIndexFirstYear);
     unsigned last = std::min<unsigned>(header.lastYear, kIndexFirstYear + kIndexYears - 1);
     bool sound = true;
+    m_owners.Reserve(BlockLimit());
     try {
         for (unsigned y = first; y <= last; ++y)
             if (!LoadYear(y))

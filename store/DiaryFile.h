@@ -46,6 +46,19 @@ struct EntryText {
     bool whole = true;
 };
 
+// Where a key stands in a text, in bytes.
+struct TextMatch {
+    std::size_t start;
+    std::size_t end;
+};
+
+// A day whose text holds what FindInTexts looked for.
+struct FoundText {
+    std::uint16_t year;
+    DaySlot slot;
+    TextMatch match;
+};
+
 // One stored day as ScanEntryHeads hands it over.
 struct StoredDay {
     std::uint16_t year;
@@ -189,6 +202,15 @@ public:
     // False when a read failed and the scan stopped there.
     bool ScanEntryHeads(std::uint16_t first, std::uint16_t last,
                         const std::function<void(const StoredDay&)>& visit);
+    // Runs find over the text of every stored day of the years first..last,
+    // as ReadText gives it, and hands the days where it found something to
+    // found (in no particular order). A read-only store whose chains are
+    // not yet claimed reads the file once for the claims and the texts.
+    // Damage is recorded as by ScanEntryHeads. False when a read failed and
+    // the search stopped there.
+    using TextFinder = std::function<std::optional<TextMatch>(std::string_view text)>;
+    bool FindInTexts(std::uint16_t first, std::uint16_t last, const TextFinder& find,
+                     const std::function<void(const FoundText&)>& found);
     // The total length of the text whose head this is.
     static std::size_t TextLength(const BlockImage& head);
     // The first bytes of the text, at most maxBytes of those the head block
@@ -263,6 +285,25 @@ private:
     bool CountBlocks();
     bool LoadYear(unsigned year);
     bool ClaimDayBlocks();
+    void ClaimHeads();
+    // Claims the continuation blocks the head names for the owner; the days
+    // that owned one of them before go to named.
+    void ClaimChain(const BlockImage& head, BlockOwners::Owner owner,
+                    std::vector<BlockOwners::Owner>& named);
+    bool ClaimChains();
+    // Every read of a text or a head's ownership comes after the chains are claimed.
+    void EnsureChainsClaimed();
+    void ForgetChainClaims();
+    // ReadText once the chains are claimed.
+    bool ReadChain(std::uint16_t headBlock, const BlockImage& head, std::string& text,
+                   bool* complete);
+    struct PendingHead;
+    // The head of every stored day of the years first..last, in block order.
+    std::vector<PendingHead> HeadsInBlockOrder(std::uint16_t first, std::uint16_t last) const;
+    template <typename Visit>
+    void ReadHeadsInPieces(const std::vector<PendingHead>& heads, Visit&& visit);
+    void FindWhileClaiming(std::uint16_t first, std::uint16_t last, const TextFinder& find,
+                           const std::function<void(const FoundText&)>& found);
     bool DropBlocksBeyondTheFile(std::uint16_t block, BlockImage& image);
     void TakeYearsIntoRange(std::uint16_t year);
     // Whether the head and its chain belong to the day alone: blocks of the
@@ -279,6 +320,9 @@ private:
     // Holds the blocks first .. first + count - 1 for the following ReadBlock calls.
     void ReadAhead(std::uint16_t first, std::size_t count);
     void MissedReadAhead(std::uint16_t block);
+    // The block where the blocks held have it, else read into the buffer;
+    // nullptr when it cannot be read whole (reported). Throws FileError.
+    const BlockImage* HeldBlock(std::uint16_t block, BlockImage& buffer);
     // While one lives, a block read that misses the blocks held reads the
     // next 256 blocks with it; at its end nothing is held any more.
     class ReadAheadScope {
@@ -311,6 +355,8 @@ private:
     // Whether the working copy has been pushed to the disk since it was made.
     bool m_workSynced = true;
     BlockOwners m_owners;
+    // The heads are claimed but not yet their continuation blocks.
+    bool m_chainsPending = false;
     // Years whose index block is damaged: unreadable, and never written.
     std::set<std::uint16_t> m_damagedYears;
     BlockReadAhead m_readAhead;

@@ -63,19 +63,6 @@ BlockOwners::Owner OwnerOf(const CDiaryEntry& entry) {
     return BlockOwners::Day(entry.year, entry.slot);
 }
 
-bool IsDay(BlockOwners::Owner owner) {
-    return owner != BlockOwners::kNone && owner != BlockOwners::kYear &&
-           owner != BlockOwners::kShared;
-}
-
-std::uint16_t DayYear(BlockOwners::Owner owner) {
-    return static_cast<std::uint16_t>((owner - 1) / (kLastSlot + 1u));
-}
-
-DaySlot DaySlotOf(BlockOwners::Owner owner) {
-    return static_cast<DaySlot>((owner - 1) % (kLastSlot + 1u));
-}
-
 std::uint8_t Mark(std::uint8_t stored) { return stored <= kMarkCount ? stored : 0; }
 
 // The longest start of the text that fits the limit without splitting a
@@ -96,32 +83,74 @@ std::size_t StoredLength(std::string_view text, std::size_t limit) {
 } // namespace
 
 // Claims every day's head and continuation blocks, so that a block two days
-// name, or one chain names twice, shows up as shared.
+// name, or one chain names twice, shows up as shared. A read-only store
+// claims the heads now and the chains when it first reads a text.
 bool CDiaryFile::ClaimDayBlocks() {
-    // Every head is read: in pieces of many blocks, not one read each.
-    const ReadAheadScope readAhead(*this, true);
-    bool sound = true;
+    ClaimHeads();
+    m_chainsPending = true;
+    return readOnly || ClaimChains();
+}
+
+void CDiaryFile::ClaimHeads() {
     for (const auto& [year, image] : years)
         for (DaySlot slot = 0; slot <= kLastSlot; ++slot)
             if (std::uint16_t block = SlotBlock(*image, slot); IsBlockInFile(block))
                 m_owners.Claim(block, BlockOwners::Day(year, slot));
-    BlockImage head{};
+}
+
+void CDiaryFile::ClaimChain(const BlockImage& head, BlockOwners::Owner owner,
+                            std::vector<BlockOwners::Owner>& named) {
+    for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
+        if (std::uint16_t more = MoreBlock(head, i); IsBlockInFile(more))
+            if (const BlockOwners::Owner before = m_owners.Claim(more, owner);
+                BlockOwners::IsDay(before))
+                named.push_back(before);
+}
+
+bool CDiaryFile::ClaimChains() {
+    // Every head is read: in pieces of many blocks, not one read each.
+    const ReadAheadScope readAhead(*this, true);
+    bool sound = true;
+    std::vector<BlockOwners::Owner> named;
+    BlockImage buffer{};
     for (const auto& [year, image] : years) {
         for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
             std::uint16_t block = SlotBlock(*image, slot);
-            if (!IsBlockInFile(block) || ReadBlock(block, head) < kBlockSize ||
-                le::GetU16(head.data()) != TAG_ENTRY)
+            const BlockImage* head = IsBlockInFile(block) ? HeldBlock(block, buffer) : nullptr;
+            if (!head || le::GetU16(head->data()) != TAG_ENTRY)
                 continue;
-            for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
-                if (std::uint16_t more = MoreBlock(head, i); IsBlockInFile(more))
-                    m_owners.Claim(more, BlockOwners::Day(year, slot));
-            if (!readOnly)
-                sound = DropBlocksBeyondTheFile(block, head) && sound;
+            ClaimChain(*head, BlockOwners::Day(year, slot), named);
+            if (!readOnly) {
+                // A copy: the repair's write lets go of the blocks held.
+                BlockImage repaired = *head;
+                sound = DropBlocksBeyondTheFile(block, repaired) && sound;
+            }
         }
         if (!readOnly)
             sound = DropBlocksBeyondTheFile(header.YearBlockOf(year), *image) && sound;
     }
+    m_chainsPending = false;
     return sound;
+}
+
+void CDiaryFile::EnsureChainsClaimed() {
+    if (!m_chainsPending)
+        return;
+    try {
+        ClaimChains();
+    } catch (const FileError&) {
+        ForgetChainClaims();
+        throw;
+    }
+}
+
+// After a claim pass that failed half way the claims go back to those Load
+// made, so that no read goes by half of them; the next read claims again.
+void CDiaryFile::ForgetChainClaims() {
+    m_owners.Clear();
+    for (const auto& item : years)
+        m_owners.Claim(header.YearBlockOf(item.first), BlockOwners::kYear);
+    ClaimHeads();
 }
 
 // A number beyond the file names no block yet, but would name the next one
@@ -201,6 +230,7 @@ std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8
         return nullptr; // recorded when the diary was loaded
     BlockImage head{};
     try {
+        EnsureChainsClaimed();
         std::uint16_t block = FindEntryHead(year, entry->slot, head);
         if (block != 0) {
             entry->headBlock = block;
@@ -265,8 +295,8 @@ std::optional<std::string> CDiaryFile::LoadEntryText(std::uint16_t headBlock, bo
 bool CDiaryFile::OpenSealedText(std::uint16_t headBlock, std::string& text, bool* complete) {
     const BlockOwners::Owner owner = m_owners.Of(headBlock);
     std::optional<std::string> opened;
-    if (m_key && IsDay(owner))
-        opened = OpenText(*m_key, text, DayYear(owner), DaySlotOf(owner));
+    if (m_key && BlockOwners::IsDay(owner))
+        opened = OpenText(*m_key, text, BlockOwners::YearOf(owner), BlockOwners::SlotOf(owner));
     sodium_memzero(text.data(), text.size());
     text.clear();
     if (!opened) {
@@ -281,43 +311,53 @@ bool CDiaryFile::OpenSealedText(std::uint16_t headBlock, std::string& text, bool
 
 bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::string& text,
                           bool* complete) {
+    EnsureChainsClaimed();
+    return ReadChain(headBlock, head, text, complete);
+}
+
+bool CDiaryFile::ReadChain(std::uint16_t headBlock, const BlockImage& head, std::string& text,
+                           bool* complete) {
     const std::size_t total = le::GetU16(head.data() + kHeadTotal);
     text.clear();
     if (complete)
         *complete = true;
     if (total == 0)
         return false;
-    text.reserve(total);
+    // Room for the whole text, cut to what was read at the end.
+    text.resize(total);
+    auto* out = reinterpret_cast<std::uint8_t*>(text.data());
     // Every count is kept to its block and to the total, so a damaged block
     // can cut the text but never overrun it.
     std::size_t inHead = std::min<std::size_t>(le::GetU16(head.data() + kHeadCount), kHeadTextSize);
-    inHead = std::min(inHead, total);
-    text.append(reinterpret_cast<const char*>(head.data() + kHeadText), inHead);
+    std::size_t read = std::min(inHead, total);
+    ScrambleCopy(head.data() + kHeadText, read, 0, out);
     // The chain is read only through blocks of the head's own day, so a
     // damaged list can neither reach the header or a year block nor repeat a
     // block: the text is cut where the damage starts.
     const BlockOwners::Owner owner = m_owners.Of(headBlock);
     const std::size_t more = StoredMoreCount(head);
-    BlockImage block; // filled by ReadBlock; not cleared first, as the search reads every day here
-    for (std::size_t i = 0; i < more && text.size() < total; ++i) {
+    BlockImage buffer; // filled by a read; not cleared first, as the search reads every day here
+    for (std::size_t i = 0; i < more && read < total; ++i) {
         const std::uint16_t number = i < kMaxMoreBlocks ? MoreBlock(head, i) : 0;
-        if (!IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
+        if (!BlockOwners::IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
             NoteBroken(path);
             break;
         }
-        if (ReadBlock(number, block) < kBlockSize)
-            break;
-        if (le::GetU16(block.data()) != TAG_MORE) {
+        const BlockImage* block = HeldBlock(number, buffer);
+        if (!block)
+            break; // recorded
+        if (le::GetU16(block->data()) != TAG_MORE) {
             NoteBroken(path);
             break;
         }
-        std::size_t n = std::min<std::size_t>(le::GetU16(block.data() + kMoreCount), kMoreTextSize);
-        n = std::min(n, total - text.size());
-        text.append(reinterpret_cast<const char*>(block.data() + kMoreText), n);
+        std::size_t n = std::min<std::size_t>(le::GetU16(block->data() + kMoreCount), kMoreTextSize);
+        n = std::min(n, total - read);
+        ScrambleCopy(block->data() + kMoreText, n, read, out + read);
+        read += n;
     }
+    text.resize(read);
     if (complete)
-        *complete = text.size() == total;
-    ScrambleText(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+        *complete = read == total;
     return !IsEncrypted() || OpenSealedText(headBlock, text, complete);
 }
 

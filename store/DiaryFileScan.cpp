@@ -7,6 +7,7 @@
 #include "store/DiaryStrings.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace koyo {
@@ -19,12 +20,6 @@ constexpr std::size_t kReadAheadBlocks = 256;
 // were appended right after it.
 constexpr std::size_t kContinuationRoom = 32;
 constexpr std::size_t kHighestBlock = 0xFFFE;
-
-struct PendingHead {
-    std::uint16_t block;
-    std::uint16_t year;
-    DaySlot slot;
-};
 
 } // namespace
 
@@ -43,6 +38,55 @@ void CDiaryFile::MissedReadAhead(std::uint16_t block) {
         ReadAhead(block, std::min(kReadAheadBlocks, kHighestBlock + 1 - block));
 }
 
+const BlockImage* CDiaryFile::HeldBlock(std::uint16_t block, BlockImage& buffer) {
+    MissedReadAhead(block);
+    if (m_readAhead.Holds(block))
+        return &m_readAhead.Block(block);
+    return ReadBlock(block, buffer) < kBlockSize ? nullptr : &buffer; // recorded
+}
+
+struct CDiaryFile::PendingHead {
+    std::uint16_t block;
+    std::uint16_t year;
+    DaySlot slot;
+};
+
+std::vector<CDiaryFile::PendingHead> CDiaryFile::HeadsInBlockOrder(std::uint16_t first,
+                                                                   std::uint16_t last) const {
+    std::vector<PendingHead> heads;
+    heads.reserve(years.Count() * (kLastSlot + 1u));
+    for (const auto& item : years) {
+        const std::uint16_t year = item.first;
+        if (year < first || year > last)
+            continue;
+        for (DaySlot slot = 0; slot <= kLastSlot; ++slot)
+            if (const std::uint16_t block = HeadBlockOf(year, slot); block != 0)
+                heads.push_back({block, year, slot});
+    }
+    // A diary written day after day has its heads in order already.
+    const auto byBlock = [](const PendingHead& a, const PendingHead& b) { return a.block < b.block; };
+    if (!std::is_sorted(heads.begin(), heads.end(), byBlock))
+        std::sort(heads.begin(), heads.end(), byBlock);
+    return heads;
+}
+
+// Each piece holds a run of heads and the continuation blocks appended
+// right after the last of them.
+template <typename Visit>
+void CDiaryFile::ReadHeadsInPieces(const std::vector<PendingHead>& heads, Visit&& visit) {
+    const ReadAheadScope readAhead(*this, false);
+    for (std::size_t i = 0; i < heads.size();) {
+        const std::uint16_t start = heads[i].block;
+        std::size_t end = i;
+        while (end < heads.size() && std::size_t{heads[end].block} - start < kReadAheadBlocks)
+            ++end;
+        const std::size_t span = heads[end - 1].block - start + 1 + kContinuationRoom;
+        ReadAhead(start, std::min({span, kReadAheadBlocks, kHighestBlock + 1 - start}));
+        for (; i < end; ++i)
+            visit(heads[i]);
+    }
+}
+
 bool CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
                                 const std::function<void(const StoredDay&)>& visit) {
     try {
@@ -55,48 +99,111 @@ bool CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
 
 void CDiaryFile::VisitEntryHeads(std::uint16_t first, std::uint16_t last,
                                  const std::function<void(const StoredDay&)>& visit) {
-    std::vector<PendingHead> heads;
-    for (const auto& item : years) {
-        const std::uint16_t year = item.first;
-        if (year < first || year > last)
-            continue;
-        for (DaySlot slot = 0; slot <= kLastSlot; ++slot)
-            if (const std::uint16_t block = HeadBlockOf(year, slot); block != 0)
-                heads.push_back({block, year, slot});
-    }
-    std::sort(heads.begin(), heads.end(),
-              [](const PendingHead& a, const PendingHead& b) { return a.block < b.block; });
-
-    const ReadAheadScope readAhead(*this, false);
-    BlockImage head{};
+    EnsureChainsClaimed();
+    BlockImage buffer{};
     bool damaged = false;
-    for (std::size_t i = 0; i < heads.size();) {
-        const std::uint16_t start = heads[i].block;
-        std::size_t end = i;
-        while (end < heads.size() && std::size_t{heads[end].block} - start < kReadAheadBlocks)
-            ++end;
-        const std::size_t span = heads[end - 1].block - start + 1 + kContinuationRoom;
-        ReadAhead(start, std::min({span, kReadAheadBlocks, kHighestBlock + 1 - start}));
-        for (; i < end; ++i) {
-            const PendingHead& pending = heads[i];
-            // A head that is not the day's own is damage: that day cannot be
-            // read, the others can.
-            if (!IsBlockInFile(pending.block) ||
-                !m_owners.Owns(pending.block, BlockOwners::Day(pending.year, pending.slot))) {
-                damaged = true;
-                continue;
-            }
-            const bool held = m_readAhead.Holds(pending.block);
-            if (!held && ReadBlock(pending.block, head) < kBlockSize)
-                continue; // recorded
-            const BlockImage& image = held ? m_readAhead.Block(pending.block) : head;
-            if (le::GetU16(image.data()) != TAG_ENTRY) {
-                damaged = true;
-                continue;
-            }
-            visit({pending.year, pending.slot, pending.block, image});
+    ReadHeadsInPieces(HeadsInBlockOrder(first, last), [&](const PendingHead& pending) {
+        // A head that is not the day's own is damage: that day cannot be
+        // read, the others can.
+        if (!IsBlockInFile(pending.block) ||
+            !m_owners.Owns(pending.block, BlockOwners::Day(pending.year, pending.slot))) {
+            damaged = true;
+            return;
         }
+        const BlockImage* head = HeldBlock(pending.block, buffer);
+        if (!head)
+            return; // recorded
+        if (le::GetU16(head->data()) != TAG_ENTRY) {
+            damaged = true;
+            return;
+        }
+        visit({pending.year, pending.slot, pending.block, *head});
+    });
+    if (damaged)
+        NoteBroken(path);
+}
+
+bool CDiaryFile::FindInTexts(std::uint16_t first, std::uint16_t last, const TextFinder& find,
+                             const std::function<void(const FoundText&)>& found) {
+    try {
+        if (m_chainsPending && !IsEncrypted()) {
+            FindWhileClaiming(first, last, find, found);
+            return true;
+        }
+        std::string text;
+        VisitEntryHeads(first, last, [&](const StoredDay& day) {
+            if (!ReadChain(day.headBlock, day.head, text, nullptr))
+                return;
+            if (const std::optional<TextMatch> match = find(text))
+                found({day.year, day.slot, *match});
+        });
+        return true;
+    } catch (const FileError&) {
+        // Recorded by the failing read. Claims left half made are undone.
+        if (m_chainsPending)
+            ForgetChainClaims();
+        return false;
     }
+}
+
+// One reading of the file serves the claims and the search: each head's
+// chain is claimed as its piece is read, and the day's text is searched
+// right after, by the claims made so far. A head read later can still name
+// one of that day's blocks, which makes the block shared: such a day is
+// searched again once every claim is in. Only what the search by the final
+// claims finds is handed on, so the days found are those ScanEntryHeads
+// and ReadText give.
+void CDiaryFile::FindWhileClaiming(std::uint16_t first, std::uint16_t last,
+                                   const TextFinder& find,
+                                   const std::function<void(const FoundText&)>& found) {
+    std::vector<FoundText> hits;
+    std::vector<BlockOwners::Owner> redo;
+    BlockImage buffer{};
+    std::string text;
+    bool damaged = false;
+    const auto search = [&](const PendingHead& day, const BlockImage& head) {
+        if (ReadChain(day.block, head, text, nullptr))
+            if (const std::optional<TextMatch> match = find(text))
+                hits.push_back({day.year, day.slot, *match});
+    };
+    ReadHeadsInPieces(HeadsInBlockOrder(0, std::numeric_limits<std::uint16_t>::max()),
+                      [&](const PendingHead& pending) {
+        const BlockOwners::Owner owner = BlockOwners::Day(pending.year, pending.slot);
+        const bool wanted = pending.year >= first && pending.year <= last;
+        const BlockImage* head = IsBlockInFile(pending.block) ? HeldBlock(pending.block, buffer)
+                                                              : nullptr;
+        if (head && le::GetU16(head->data()) == TAG_ENTRY)
+            ClaimChain(*head, owner, redo);
+        if (!wanted || (IsBlockInFile(pending.block) && !head))
+            return; // a head that could not be read has been recorded
+        if (!head || !m_owners.Owns(pending.block, owner) ||
+            le::GetU16(head->data()) != TAG_ENTRY) {
+            damaged = true;
+            return;
+        }
+        search(pending, *head);
+    });
+    m_chainsPending = false;
+    // The days whose blocks a later chain named, by the final claims.
+    std::sort(redo.begin(), redo.end());
+    redo.erase(std::unique(redo.begin(), redo.end()), redo.end());
+    std::erase_if(hits, [&](const FoundText& hit) {
+        return std::binary_search(redo.begin(), redo.end(), BlockOwners::Day(hit.year, hit.slot));
+    });
+    for (const BlockOwners::Owner owner : redo) {
+        const PendingHead day{HeadBlockOf(BlockOwners::YearOf(owner), BlockOwners::SlotOf(owner)),
+                              BlockOwners::YearOf(owner), BlockOwners::SlotOf(owner)};
+        if (day.block == 0 || day.year < first || day.year > last)
+            continue;
+        const BlockImage* head = m_owners.Owns(day.block, owner) ? HeldBlock(day.block, buffer)
+                                                                 : nullptr;
+        if (head && le::GetU16(head->data()) == TAG_ENTRY)
+            search(day, *head);
+        else
+            damaged = true;
+    }
+    for (const FoundText& hit : hits)
+        found(hit);
     if (damaged)
         NoteBroken(path);
 }

@@ -11,6 +11,11 @@ const std::array<std::uint8_t, 20> kScrambleConstant = {
 };
 
 void ScrambleText(std::uint8_t* text, std::size_t length, std::size_t offset) {
+    ScrambleCopy(text, length, offset, text);
+}
+
+void ScrambleCopy(const std::uint8_t* from, std::size_t length, std::size_t offset,
+                  std::uint8_t* to) {
     constexpr std::size_t kKeySize = 16;
     // Every run of sixteen bytes meets the key at the same place, so the key
     // is turned to the first byte's place once and then taken eight bytes at
@@ -23,13 +28,13 @@ void ScrambleText(std::uint8_t* text, std::size_t length, std::size_t offset) {
     std::size_t i = 0;
     for (; i + kKeySize <= length; i += kKeySize) {
         std::uint64_t run[2];
-        std::memcpy(run, text + i, kKeySize);
+        std::memcpy(run, from + i, kKeySize);
         run[0] ^= key[0];
         run[1] ^= key[1];
-        std::memcpy(text + i, run, kKeySize);
+        std::memcpy(to + i, run, kKeySize);
     }
     for (; i < length; ++i)
-        text[i] ^= turned[i % kKeySize];
+        to[i] = from[i] ^ turned[i % kKeySize];
 }
 
 } // namespace koyo

@@ -15,5 +15,9 @@ extern const std::array<std::uint8_t, 20> kScrambleConstant;
 // XORs text bytes with the key; `offset` is the position of the first byte
 // within the whole text. Applying it twice gives the text back.
 void ScrambleText(std::uint8_t* text, std::size_t length, std::size_t offset = 0);
+// The same, written to `to` (which may be `from`): a reader copies and
+// unscrambles a block's bytes in one go.
+void ScrambleCopy(const std::uint8_t* from, std::size_t length, std::size_t offset,
+                  std::uint8_t* to);
 
 } // namespace koyo

@@ -31,8 +31,13 @@ protected:
 
     // The hits as "YYYY-MM-DD@start-end".
     std::vector<std::string> Hits(const SearchQuery& query, int* count = nullptr) {
+        return HitsIn(store, query, count);
+    }
+
+    std::vector<std::string> HitsIn(CDiaryFile& searched, const SearchQuery& query,
+                                    int* count = nullptr) {
         int hitCount = -1;
-        const YearDaysList hits = SearchEntries(store, query, hitCount);
+        const YearDaysList hits = SearchEntries(searched, query, hitCount);
         std::vector<std::string> found;
         for (const auto& [year, days] : hits) {
             for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
@@ -154,6 +159,65 @@ TEST_F(EntryQueriesTest, ADayWhoseHeadIsNotItsOwnIsLeftOut) {
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(hits.Find(2012)->IsPresent(GetDaySlot(4, 3)));
     EXPECT_EQ(sink.ids, std::vector<unsigned>{ids::BrokenFile});
+}
+
+// A read-only diary's first search reads the file once, for the blocks'
+// owners and the texts together, so a chain read late can make a block
+// shared that a day read before relied on. The days found, and the
+// messages, are those of a search made after every owner was known.
+TEST_F(EntryQueriesTest, AFirstSearchOfAReadOnlyDiaryFindsWhatALaterOneFinds) {
+    constexpr std::size_t kMoreCount = 808, kMoreList = 810; // in a head block
+    Write(2012, 4, 1, std::string(900, 'a') + "needle"); // the hit in its continuation
+    Write(2012, 4, 2, "needle B");
+    Write(2012, 4, 3, "needle C");
+    const std::string path = dir.File("d.dyr");
+    ASSERT_TRUE(store.Save(path, false, false));
+    const std::string original = test::ReadAll(path);
+    const auto head = [&](std::uint8_t day) {
+        return BlockOffset(store.HeadBlockOf(2012, GetDaySlot(4, day)));
+    };
+    const std::string continuationA = original.substr(head(1) + kMoreList, 2);
+    const std::string headB{static_cast<char>(store.HeadBlockOf(2012, GetDaySlot(4, 2)) & 0xFF),
+                            static_cast<char>(store.HeadBlockOf(2012, GetDaySlot(4, 2)) >> 8)};
+    const std::string headC{static_cast<char>(store.HeadBlockOf(2012, GetDaySlot(4, 3)) & 0xFF),
+                            static_cast<char>(store.HeadBlockOf(2012, GetDaySlot(4, 3)) >> 8)};
+    struct Case {
+        const char* what;
+        std::uint8_t day;             // whose chain is changed
+        std::string chain;            // its new continuation list
+        Found found;
+    };
+    const Case cases[] = {
+        {"a later head names an earlier day's continuation", 3, continuationA,
+         {"2012-04-02@0-6", "2012-04-03@0-6"}},
+        {"a later head names an earlier day's head", 3, headB,
+         {"2012-04-01@900-906", "2012-04-03@0-6"}},
+        {"an earlier head names a later day's head", 1, continuationA + headC,
+         {"2012-04-01@900-906", "2012-04-02@0-6"}},
+    };
+    const SearchQuery needle{"needle", false, 0, 0, false};
+    for (const Case& c : cases) {
+        std::string bytes = original;
+        bytes[head(c.day) + kMoreCount] = static_cast<char>(c.chain.size() / 2);
+        bytes.replace(head(c.day) + kMoreList, c.chain.size(), c.chain);
+        const std::string damaged = dir.File("damaged.dyr");
+        test::WriteAll(damaged, bytes);
+        std::vector<unsigned> messages[2];
+        Found found[2];
+        for (int late = 0; late < 2; ++late) {
+            CDiaryFile readOnly(KIND_DIARY);
+            ASSERT_TRUE(readOnly.Open(damaged, true));
+            if (late)
+                readOnly.GetEntry(2012, 1, 1); // every owner is known from here on
+            sink.Clear();
+            found[late] = HitsIn(readOnly, needle);
+            messages[late] = sink.ids;
+        }
+        EXPECT_EQ(found[0], c.found) << c.what;
+        EXPECT_EQ(found[1], c.found) << c.what;
+        EXPECT_EQ(messages[0], messages[1]) << c.what;
+        EXPECT_FALSE(messages[0].empty()) << c.what;
+    }
 }
 
 TEST_F(EntryQueriesTest, WrittenDaysLeaveOutMarksOnlyDays) {

@@ -73,11 +73,10 @@ struct StoredDay {
 //
 // The store tells no one what went wrong: every operation records its errors
 // in order, as the messages the user is to see, and its caller takes them
-// (TakeErrors) and reports them once. The block primitives record a file
-// failure and throw it on; every other operation, the entry operations
-// included, records and returns false (or 0, nullptr, nullopt): no file
-// error leaves them. An operation may also record damage it went past and
-// still succeed.
+// (TakeErrors) and reports them once. An operation records and returns false
+// (or 0, nullptr, nullopt): no file error leaves it, except from ReadText
+// called inside a ScanEntryHeads visit, which ends the scan. An operation may
+// also record damage it went past and still succeed.
 class CDiaryFile {
 public:
     explicit CDiaryFile(std::uint16_t kind);
@@ -95,35 +94,18 @@ public:
     bool Save(const std::string& path, bool keepPrevious, bool force);
     // What the file is, or why it cannot be used.
     static StoreResult<FileProbe> ProbeFile(const std::string& path);
-    bool Load();
-    // Block 0 is the header (4096 bytes); a buffer too small for the block
-    // is never overrun: nothing is read and 0 returned.
-    std::size_t ReadBlock(std::uint16_t block, std::span<std::uint8_t> buffer);
-    std::uint16_t AppendBlock(const BlockImage& image);
-    bool WriteBlock(std::uint16_t block, const BlockImage& image);
-    bool FreeBlock(std::uint16_t block);
-    bool WriteHeader(bool alsoToFile);
-    bool MakeWorkFile();
     // Puts a working copy left by an earlier run of the same diary in place of
     // this store's own, as changes not yet saved; false after a failure.
     bool TakeWorkCopy(const std::string& copyPath);
-    bool CopyFileData(File& source, File& destination);
 
     // --- backup ----------------------------------------------------------
     // The schedule and folder that a save of the diary over its own file
     // follows; the document sets them before it saves.
     void SetBackupSettings(const BackupSettings& settings) { m_backup = settings; }
-    // Whether a backup is due (or forced) and the user confirmed it.
-    bool ConfirmBackup(bool force);
     // Makes the verified backup copy of the saved diary. A writable store
     // records the time as the last backup, in the copy as in the diary, but
     // only once the copy is complete.
     bool CopyToBackup();
-    // Writes the diary file as it is on disk, with the given header, to the
-    // target through a temporary file beside it that is flushed, read back and
-    // compared before it replaces the file there. On failure the
-    // file at the target is as it was.
-    bool WriteVerifiedCopy(const std::string& target, const HeaderImage& header);
 
     // The path of the previous-version copy: the last character replaced by "$".
     static std::string PreviousVersionPath(const std::string& path);
@@ -171,7 +153,6 @@ public:
     // A new record of the day, or nullptr when reading failed.
     std::unique_ptr<CDiaryEntry> GetEntry(std::uint16_t year, std::uint8_t month,
                                           std::uint8_t day);
-    std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head);
     // The entry's text, unscrambled; nullopt when there is none or it could
     // not be read. complete tells whether all of it could be read
     // (a damaged file cuts it short).
@@ -185,9 +166,6 @@ public:
     bool IsFull() const;
     bool WriteEntryFromString(CDiaryEntry& entry, const std::string& text);
     bool WriteMarks(CDiaryEntry& entry);
-    std::uint16_t EnsureYearBlock(std::uint16_t year);
-    std::uint16_t CreateEntryHead(std::uint16_t year, DaySlot slot, const BlockImage& head);
-    void DeleteEntry(std::uint16_t year, DaySlot slot);
     bool NextWrittenDay(std::uint16_t& year, DaySlot& slot) const;
     bool PrevWrittenDay(std::uint16_t& year, DaySlot& slot) const;
 
@@ -243,6 +221,30 @@ private:
     // Puts a store into the states only a failing disk or a hostile file
     // brings about, for the tests.
     friend class DiaryFileTestAccess;
+
+    // The block primitives and the steps of the operations above. A block
+    // primitive records a file failure and throws it on.
+    bool Load();
+    // Block 0 is the header (4096 bytes); a buffer too small for the block
+    // is never overrun: nothing is read and 0 returned.
+    std::size_t ReadBlock(std::uint16_t block, std::span<std::uint8_t> buffer);
+    std::uint16_t AppendBlock(const BlockImage& image);
+    bool WriteBlock(std::uint16_t block, const BlockImage& image);
+    bool FreeBlock(std::uint16_t block);
+    bool WriteHeader(bool alsoToFile);
+    bool MakeWorkFile();
+    bool CopyFileData(File& source, File& destination);
+    // Whether a backup is due (or forced) and the user confirmed it.
+    bool ConfirmBackup(bool force);
+    // Writes the diary file as it is on disk, with the given header, to the
+    // target through a temporary file beside it that is flushed, read back and
+    // compared before it replaces the file there. On failure the
+    // file at the target is as it was.
+    bool WriteVerifiedCopy(const std::string& target, const HeaderImage& header);
+    std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head);
+    std::uint16_t EnsureYearBlock(std::uint16_t year);
+    std::uint16_t CreateEntryHead(std::uint16_t year, DaySlot slot, const BlockImage& head);
+    void DeleteEntry(std::uint16_t year, DaySlot slot);
 
     std::uint16_t kind;
     bool isOpen = false;

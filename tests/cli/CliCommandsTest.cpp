@@ -307,7 +307,7 @@ TEST_F(CliCommandsTest, PasswordProtectedDiaryIsNotOpened) {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Create());
         DiaryFileTestAccess::MarkPasswordSet(store);
-        ASSERT_TRUE(store.WriteHeader(false) && store.Save(diary, false, false));
+        ASSERT_TRUE(DiaryFileTestAccess::WriteHeader(store) && store.Save(diary, false, false));
     }
     const auto before = Files();
     const std::pair<CommandFunction, std::vector<std::string>> commands[] = {

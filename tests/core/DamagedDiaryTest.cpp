@@ -7,6 +7,7 @@
 #include "store/ByteOrder.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
+#include "support/DiaryFileTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
         auto entry = store.GetEntry(y, m, d);
         EXPECT_TRUE(store.WriteEntryText(*entry, text));
         BlockImage head{};
-        store.ReadBlock(entry->headBlock, head);
+        DiaryFileTestAccess::ReadBlock(store, entry->headBlock, head);
         return {entry->headBlock,
                 {le::GetU16(head.data() + kMoreList), le::GetU16(head.data() + kMoreList + 2)}};
     }

@@ -4,6 +4,7 @@
 #include "store/ByteOrder.h"
 #include "store/DiaryFile.h"
 #include "support/TestSupport.h"
+#include "support/DiaryFileTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
 
     BlockImage Block(std::uint16_t n) {
         BlockImage image{};
-        EXPECT_EQ(store.ReadBlock(n, image), 1024u);
+        EXPECT_EQ(DiaryFileTestAccess::ReadBlock(store, n, image), 1024u);
         return image;
     }
     static std::uint16_t U16(const BlockImage& b, std::size_t at) { return le::GetU16(b.data() + at); }
@@ -138,7 +139,7 @@ TEST_F(DiaryEntryTest, FirstYearBlockSetsTheYearRange) {
     EXPECT_EQ(store.Header().lastYear, 2026);
     EXPECT_NE(store.Header().YearBlockOf(2026), 0);
     HeaderImage onDisk{};
-    store.ReadBlock(0, onDisk);
+    DiaryFileTestAccess::ReadBlock(store, 0, onDisk);
     EXPECT_EQ(DiaryHeader::FromImage(onDisk).firstYear, 2026);
     auto earlier = store.GetEntry(1999, 6, 1);
     ASSERT_TRUE(store.WriteEntryText(*earlier, "y"));
@@ -181,7 +182,7 @@ TEST_F(DiaryEntryTest, HostileHeadBlocks) {
     le::PutU16(head.data() + 6, 5000);   // in-block count beyond the block
     le::PutU16(head.data() + 808, 400);  // continuation count above 32
     le::PutU16(head.data() + 812, 9999); // a block beyond the file
-    ASSERT_TRUE(store.WriteBlock(entry->headBlock, head));
+    ASSERT_TRUE(DiaryFileTestAccess::WriteBlock(store, entry->headBlock, head));
     auto text = store.ReadEntryText(entry->headBlock);
     ASSERT_TRUE(text);
     EXPECT_LE(text->size(), 800u + 32u * 1020u);
@@ -220,7 +221,7 @@ TEST_F(DiaryEntryTest, TextCutShortByDamageIsShownButReportedIncomplete) {
     ASSERT_TRUE(store.WriteEntryText(*entry, Text(2000)));
     BlockImage head = Block(entry->headBlock);
     le::PutU16(head.data() + 810, 9999); // the continuation now lies beyond the file
-    ASSERT_TRUE(store.WriteBlock(entry->headBlock, head));
+    ASSERT_TRUE(DiaryFileTestAccess::WriteBlock(store, entry->headBlock, head));
     const EntryText shown = store.ShowEntryText(entry.get());
     EXPECT_FALSE(shown.whole);
     EXPECT_EQ(shown.text, Text(800)); // what could be read

@@ -89,12 +89,12 @@ TEST_F(DiaryFileTest, AppendedBlocksKeepTheLengthInvariant) {
     ASSERT_TRUE(store.Create());
     BlockImage image{};
     image[5] = 0x42;
-    EXPECT_EQ(store.AppendBlock(image), 1);
-    EXPECT_EQ(store.AppendBlock(image), 2);
+    EXPECT_EQ(DiaryFileTestAccess::AppendBlock(store, image), 1);
+    EXPECT_EQ(DiaryFileTestAccess::AppendBlock(store, image), 2);
     std::string bytes = ReadAll(store.WorkPath());
     EXPECT_EQ(bytes.size(), (store.NextBlock() + 3u) * 1024u);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[4096 + 5]), 0x42);
-    EXPECT_TRUE(store.FreeBlock(1));
+    EXPECT_TRUE(DiaryFileTestAccess::FreeBlock(store, 1));
     bytes = ReadAll(store.WorkPath());
     EXPECT_EQ(le::GetU16(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 4096), TAG_FREE);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes[4096 + 5]), 0x42); // only the tag is rewritten
@@ -104,11 +104,11 @@ TEST_F(DiaryFileTest, FullFileRefusesAppendWithoutWritingIt) {
     CDiaryFile store(KIND_DIARY);
     ASSERT_TRUE(store.Create());
     DiaryFileTestAccess::SetNextBlock(store, 0xFFFF);
-    EXPECT_EQ(store.AppendBlock(BlockImage{}), 0);
+    EXPECT_EQ(DiaryFileTestAccess::AppendBlock(store, BlockImage{}), 0);
     EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::FileFull});
     EXPECT_EQ(ReadAll(store.WorkPath()).size(), 4096u);
     DiaryFileTestAccess::SetNextBlock(store, 65534); // the largest block number is still taken
-    EXPECT_EQ(store.AppendBlock(BlockImage{}), 65534);
+    EXPECT_EQ(DiaryFileTestAccess::AppendBlock(store, BlockImage{}), 65534);
     EXPECT_EQ(std::filesystem::file_size(store.WorkPath()), 67110912u);
 }
 

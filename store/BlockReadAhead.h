@@ -17,6 +17,11 @@ public:
     // file ends before them. Throws FileError.
     void Load(File& source, std::uint16_t first, std::size_t count);
     void Clear() { m_count = 0; }
+    // Clears and gives the buffer's memory back, at the end of a scan.
+    void Release() {
+        Clear();
+        m_blocks = {};
+    }
 
     bool Holds(std::uint16_t block) const {
         return m_count != 0 && block >= m_first && std::size_t{block} - m_first < m_count;

@@ -13,9 +13,11 @@
 namespace koyo {
 namespace {
 
-// 256 KB a read: large enough that a thirty-year diary takes some forty
-// reads, small enough to stay in the processor's cache while it is used.
-constexpr std::size_t kReadAheadBlocks = 256;
+// 64 KB a read: large enough that a thirty-year diary takes a couple of
+// hundred reads, not thousands; small enough to stay in the processor's
+// cache while it is used, and for the buffer to come from the heap's free
+// space instead of a mapping of its own that would add to the peak memory.
+constexpr std::size_t kReadAheadBlocks = 64;
 // Room behind the last head of a piece for the continuation blocks that
 // were appended right after it.
 constexpr std::size_t kContinuationRoom = 32;
@@ -27,10 +29,10 @@ CDiaryFile::ReadAheadScope::ReadAheadScope(CDiaryFile& store, bool onMiss) : m_s
     m_store.m_readAheadOnMiss = onMiss;
 }
 
-// The pieces are dropped at the end, also when a read throws.
+// The pieces and their buffer are dropped at the end, also when a read throws.
 CDiaryFile::ReadAheadScope::~ReadAheadScope() {
     m_store.m_readAheadOnMiss = false;
-    m_store.m_readAhead.Clear();
+    m_store.m_readAhead.Release();
 }
 
 void CDiaryFile::MissedReadAhead(std::uint16_t block) {

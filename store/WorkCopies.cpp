@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace koyo {
 namespace {
@@ -19,9 +18,17 @@ constexpr const char* kRecordSuffix = ".diary";
 
 std::string RecordOf(const std::string& workPath) { return workPath + kRecordSuffix; }
 
+// The C library's files rather than iostreams, whose locale set-up would
+// cost every start of the program.
 std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, in))
+            bytes.append(buffer, n);
+        std::fclose(in);
+    }
+    return bytes;
 }
 
 std::string RecordedDiary(const std::string& workPath) { return Contents(RecordOf(workPath)); }
@@ -54,7 +61,10 @@ std::string WorkCopyFolder() {
 }
 
 void RecordWorkCopy(const std::string& workPath, const std::string& diaryPath) {
-    std::ofstream(RecordOf(workPath), std::ios::binary | std::ios::trunc) << diaryPath;
+    if (std::FILE* out = std::fopen(RecordOf(workPath).c_str(), "wb")) {
+        std::fwrite(diaryPath.data(), 1, diaryPath.size(), out);
+        std::fclose(out);
+    }
 }
 
 void RemoveWorkCopy(const std::string& workPath) noexcept {

@@ -299,7 +299,11 @@ private:
     // ReadText once the chains are claimed.
     bool ReadChain(std::uint16_t headBlock, const BlockImage& head, std::string& text,
                    bool* complete);
-    struct PendingHead;
+    struct PendingHead {
+        std::uint16_t block;
+        std::uint16_t year;
+        DaySlot slot;
+    };
     // The head of every stored day of the years first..last, in block order.
     std::vector<PendingHead> HeadsInBlockOrder(std::uint16_t first, std::uint16_t last) const;
     template <typename Visit>

@@ -318,13 +318,16 @@ bool CDiaryFile::ReadText(std::uint16_t headBlock, const BlockImage& head, std::
 bool CDiaryFile::ReadChain(std::uint16_t headBlock, const BlockImage& head, std::string& text,
                            bool* complete) {
     const std::size_t total = le::GetU16(head.data() + kHeadTotal);
-    text.clear();
     if (complete)
         *complete = true;
-    if (total == 0)
+    if (total == 0) {
+        text.clear();
         return false;
-    // Room for the whole text, cut to what was read at the end.
-    text.resize(total);
+    }
+    // Room for the whole text, cut to what was read at the end; what the
+    // string held before is written over, not cleared first.
+    if (text.size() < total)
+        text.resize(total);
     auto* out = reinterpret_cast<std::uint8_t*>(text.data());
     // Every count is kept to its block and to the total, so a damaged block
     // can cut the text but never overrun it.
@@ -507,6 +510,25 @@ bool CDiaryFile::StoreMarks(CDiaryEntry& entry) {
 std::uint16_t CDiaryFile::HeadBlockOf(std::uint16_t year, DaySlot slot) const {
     const BlockImage* yearImage = years.Find(year);
     return yearImage && slot <= kLastSlot ? SlotBlock(*yearImage, slot) : 0;
+}
+
+std::vector<CDiaryFile::PendingHead> CDiaryFile::HeadsInBlockOrder(std::uint16_t first,
+                                                                   std::uint16_t last) const {
+    std::vector<PendingHead> heads;
+    heads.reserve(years.Count() * (kLastSlot + 1u));
+    for (const auto& item : years) {
+        const std::uint16_t year = item.first;
+        if (year < first || year > last)
+            continue;
+        for (DaySlot slot = 0; slot <= kLastSlot; ++slot)
+            if (const std::uint16_t block = SlotBlock(*item.second, slot); block != 0)
+                heads.push_back({block, year, slot});
+    }
+    // A diary written day after day has its heads in order already.
+    const auto byBlock = [](const PendingHead& a, const PendingHead& b) { return a.block < b.block; };
+    if (!std::is_sorted(heads.begin(), heads.end(), byBlock))
+        std::sort(heads.begin(), heads.end(), byBlock);
+    return heads;
 }
 
 std::uint16_t CDiaryFile::EnsureYearBlock(std::uint16_t year) {

@@ -47,31 +47,6 @@ const BlockImage* CDiaryFile::HeldBlock(std::uint16_t block, BlockImage& buffer)
     return ReadBlock(block, buffer) < kBlockSize ? nullptr : &buffer; // recorded
 }
 
-struct CDiaryFile::PendingHead {
-    std::uint16_t block;
-    std::uint16_t year;
-    DaySlot slot;
-};
-
-std::vector<CDiaryFile::PendingHead> CDiaryFile::HeadsInBlockOrder(std::uint16_t first,
-                                                                   std::uint16_t last) const {
-    std::vector<PendingHead> heads;
-    heads.reserve(years.Count() * (kLastSlot + 1u));
-    for (const auto& item : years) {
-        const std::uint16_t year = item.first;
-        if (year < first || year > last)
-            continue;
-        for (DaySlot slot = 0; slot <= kLastSlot; ++slot)
-            if (const std::uint16_t block = HeadBlockOf(year, slot); block != 0)
-                heads.push_back({block, year, slot});
-    }
-    // A diary written day after day has its heads in order already.
-    const auto byBlock = [](const PendingHead& a, const PendingHead& b) { return a.block < b.block; };
-    if (!std::is_sorted(heads.begin(), heads.end(), byBlock))
-        std::sort(heads.begin(), heads.end(), byBlock);
-    return heads;
-}
-
 // Each piece holds a run of heads and the continuation blocks appended
 // right after the last of them.
 template <typename Visit>

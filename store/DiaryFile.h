@@ -164,7 +164,6 @@ public:
     bool WriteEntryText(CDiaryEntry& entry, std::string_view text);
     // Whether no block is left for a new head or continuation.
     bool IsFull() const;
-    bool WriteEntryFromString(CDiaryEntry& entry, const std::string& text);
     bool WriteMarks(CDiaryEntry& entry);
     bool NextWrittenDay(std::uint16_t& year, DaySlot& slot) const;
     bool PrevWrittenDay(std::uint16_t& year, DaySlot& slot) const;

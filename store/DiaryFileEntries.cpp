@@ -475,10 +475,6 @@ bool CDiaryFile::WriteTextChain(CDiaryEntry& entry, BlockImage& head, std::strin
     return true;
 }
 
-bool CDiaryFile::WriteEntryFromString(CDiaryEntry& entry, const std::string& text) {
-    return WriteEntryText(entry, text);
-}
-
 bool CDiaryFile::WriteMarks(CDiaryEntry& entry) {
     try {
         return StoreMarks(entry);

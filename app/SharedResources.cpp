@@ -99,7 +99,7 @@ void SharedResources::CreateFonts() {
     m_fontDate = CellFont(kTimes, 38, QFont::Bold, true);
     m_fontYear = CellFont(kTimes, 24, QFont::Bold, true);
     m_fontWeekEn = CellFont(kTimes, 21, QFont::Bold, true);
-    m_fontWeekJa = CellFont(kPGothic, 16, QFont::Bold, false);
+    m_fontWeekJa = LazyFont([] { return CellFont(kPGothic, 16, QFont::Bold, false); });
     m_fontSmall = CellFont(kGothic, 12, QFont::Normal, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qtframework/LazyFont.h"
 #include "store/DiaryEntry.h"
 
 #include <QBrush>
@@ -62,7 +63,8 @@ public:
     QFont m_fontDate;
     QFont m_fontYear;
     QFont m_fontWeekEn;
-    QFont m_fontWeekJa;
+    // The Japanese weekday's font is made when the setting first shows it.
+    LazyFont m_fontWeekJa;
     QFont m_fontSmall;
     // Empty while the user keeps the standard font.
     std::optional<QFont> m_fontEntry;

@@ -300,7 +300,7 @@ bool CDiaryFile::OpenSealedText(std::uint16_t headBlock, std::string& text, bool
     sodium_memzero(text.data(), text.size());
     text.clear();
     if (!opened) {
-        NoteBroken(Source().Path());
+        NoteBroken(path);
         if (complete)
             *complete = false;
         return false;

@@ -212,6 +212,17 @@ TEST_F(EncryptedStoreTest, AChangedByteCostsOnlyItsDayAndSwappedTextsOpenNowhere
     EXPECT_FALSE(Read(store, 2026, 12, 21));
     EXPECT_FALSE(Read(store, 2026, 12, 22));
     EXPECT_EQ(Read(store, 2025, 1, 1), std::string(3000, 'y')); // the rest is whole
+
+    // Opened for writing, the damage is told about the user's file, not the working copy.
+    CDiaryFile writable(KIND_DIARY);
+    ASSERT_TRUE(writable.Open(path, false));
+    ASSERT_TRUE(writable.Unlock("pw"));
+    writable.TakeErrors();
+    EXPECT_FALSE(Read(writable, 2026, 12, 20));
+    const StoreErrors errors = writable.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    for (const StoreError& error : errors)
+        EXPECT_EQ(error.path, path);
 }
 
 TEST_F(EncryptedStoreTest, ANewPasswordRewrapsTheKeyOnlyAndRemovingEncryptionLeavesAPlainDiary) {

@@ -340,17 +340,22 @@ bool CDiaryFile::ReadChain(std::uint16_t headBlock, const BlockImage& head, std:
     const BlockOwners::Owner owner = m_owners.Of(headBlock);
     const std::size_t more = StoredMoreCount(head);
     BlockImage buffer; // filled by a read; not cleared first, as the search reads every day here
+    bool told = false; // the damage that cut the chain is recorded already
     for (std::size_t i = 0; i < more && read < total; ++i) {
         const std::uint16_t number = i < kMaxMoreBlocks ? MoreBlock(head, i) : 0;
         if (!BlockOwners::IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
             NoteBroken(path);
+            told = true;
             break;
         }
         const BlockImage* block = HeldBlock(number, buffer);
-        if (!block)
-            break; // recorded
+        if (!block) {
+            told = true; // by the read
+            break;
+        }
         if (le::GetU16(block->data()) != TAG_MORE) {
             NoteBroken(path);
+            told = true;
             break;
         }
         std::size_t n = std::min<std::size_t>(le::GetU16(block->data() + kMoreCount), kMoreTextSize);
@@ -359,8 +364,18 @@ bool CDiaryFile::ReadChain(std::uint16_t headBlock, const BlockImage& head, std:
         read += n;
     }
     text.resize(read);
+    const bool whole = read == total;
     if (complete)
-        *complete = read == total;
+        *complete = whole;
+    // A total beyond what the head and its blocks hold is damage too, told
+    // once; a sealed text cut short cannot open, and is not told again.
+    if (!whole && !told)
+        NoteBroken(path);
+    if (!whole && IsEncrypted()) {
+        sodium_memzero(text.data(), text.size());
+        text.clear();
+        return false;
+    }
     return !IsEncrypted() || OpenSealedText(headBlock, text, complete);
 }
 

@@ -136,6 +136,40 @@ TEST_F(DamagedDiaryTest, ChainNamingForeignBlocksCostsOnlyThatDay) {
     }
 }
 
+// A's head counts more text than its blocks hold: a damaged total, or a
+// continuation count cut short. A shows what it holds, not whole, and the
+// damage is told once; B reads whole.
+TEST_F(DamagedDiaryTest, TextShorterThanItsTotalIsToldOnce) {
+    constexpr std::size_t kTotal = 4, kMoreCount = 808;
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::uint16_t value;
+        std::size_t shown;
+    } cases[] = {
+        {"a total beyond any day", kTotal, 0xFFFF, 2000},
+        {"a total beyond its blocks", kTotal, 2500, 2000},
+        {"one continuation left", kMoreCount, 1, 1820},
+        {"no continuation left", kMoreCount, 0, 800},
+    };
+    const std::string original = ReadAll(path);
+    for (const auto& k : cases) {
+        WriteAll(path, original);
+        Patch(BlockAt(a.head) + k.at, k.value);
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, true)) << k.name;
+        auto readA = Read(store, 2026, 5, 1);
+        ASSERT_TRUE(readA) << k.name;
+        EXPECT_FALSE(readA->second) << k.name;
+        EXPECT_EQ(readA->first, Text(k.shown, 'a')) << k.name;
+        const StoreErrors errors = store.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << k.name;
+        EXPECT_EQ(errors[0].messageId, ids::BrokenFile) << k.name;
+        EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b'))) << k.name;
+        EXPECT_TRUE(store.TakeErrors().empty()) << k.name;
+    }
+}
+
 // Clearing or re-marking a damaged day never frees or writes a block that
 // another day still names.
 TEST_F(DamagedDiaryTest, ClearingADamagedDayLeavesSharedBlocksAlone) {

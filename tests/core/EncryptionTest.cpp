@@ -3,6 +3,7 @@
 
 #include "features/EntryQueries.h"
 #include "store/DiaryFile.h"
+#include "store/DiaryStrings.h"
 #include "store/KeyEnvelope.h"
 #include "store/TextScramble.h"
 #include "store/TextSeal.h"
@@ -254,3 +255,26 @@ TEST_F(EncryptedStoreTest, ANewPasswordRewrapsTheKeyOnlyAndRemovingEncryptionLea
 }
 
 } // namespace
+
+// A sealed text cut short, by a lost continuation or by one naming a block
+// beyond the file, is damaged and told so once.
+TEST_F(EncryptedStoreTest, ASealedTextCutShortIsToldOnce) {
+    EncryptOnDisk();
+    const std::uint16_t head = HeadBlockOf(2025, 1, 1);
+    const std::string original = test::ReadAll(path);
+    const std::size_t moreCount = kHeaderSize + (head - 1) * kBlockSize + 808;
+    for (const std::size_t at : {moreCount, moreCount + 2}) { // the count, the first block
+        std::string bytes = original;
+        bytes[at] = 0;
+        bytes[at + 1] = static_cast<char>(at == moreCount ? 0 : 0xF0);
+        test::WriteAll(path, bytes);
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(path, true));
+        ASSERT_TRUE(store.Unlock("pw"));
+        EXPECT_FALSE(Read(store, 2025, 1, 1));
+        const StoreErrors errors = store.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << at - moreCount;
+        EXPECT_EQ(errors[0].messageId, ids::BrokenFile);
+        EXPECT_EQ(Read(store, 2026, 12, 20), kSecret);
+    }
+}

@@ -24,7 +24,9 @@ std::string_view LineAt(std::string_view text, std::size_t at) {
 }
 
 // One found day: date, weekday and the line of the hit; false after a read
-// failure (reported).
+// failure (reported). The search has read this day already and told the
+// damage its text shows, so reading the text again for the line tells
+// nothing new; a day that no longer reads at all is told.
 bool WriteHit(CDiaryFile& store, std::uint16_t year, DaySlot slot, const YearDays::Day& hit,
               std::ostream& out) {
     std::uint8_t month = 0, day = 0;
@@ -32,9 +34,11 @@ bool WriteHit(CDiaryFile& store, std::uint16_t year, DaySlot slot, const YearDay
     auto entry = store.GetEntry(year, month, day);
     const std::string text =
         entry ? store.ReadEntryText(entry->headBlock).value_or(std::string()) : std::string();
-    ReportErrorsOf(store);
-    if (!entry)
+    const StoreErrors errors = store.TakeErrors();
+    if (!entry) {
+        ReportStoreErrors(errors);
         return false;
+    }
     out << FormatText("%04u-%02u-%02u (%s) ", year, month, day,
                       Cp932ToUtf8(GetWeekdayKanji(GetWeekday(year, month, day))).c_str())
         << Cp932ToUtf8(LineAt(text, hit.hitStart)) << '\n';

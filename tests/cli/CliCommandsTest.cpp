@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -425,6 +427,28 @@ TEST_F(CliCommandsTest, SearchPrintsTheLineOfEachFoundDay) {
     EXPECT_EQ(r.out, "2025-06-11 (水) あじさい寺へ行く\n1件\n");
     EXPECT_EQ(Run(SearchCommand, {diary, "アジサイ"}).out, "0件\n");
     EXPECT_TRUE(sink.ids.empty());
+}
+
+// A found day whose text is cut short by damage is listed with its line,
+// and the damage is told once, by the search, not again for the line.
+TEST_F(CliCommandsTest, SearchTellsTheDamageOfAFoundDayOnce) {
+    ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
+    Write("2026-06-10", "庭の紫陽花が咲いた。\n" + std::string(2000, 'x'));
+    std::uint16_t head = 0;
+    {
+        CDiaryFile store(KIND_DIARY);
+        ASSERT_TRUE(store.Open(diary, true));
+        head = store.GetEntry(2026, 6, 10)->headBlock;
+    }
+    std::string bytes = test::ReadAll(diary);
+    const std::size_t firstMore = (head + 3u) * 1024u + 810;
+    bytes[firstMore] = 0;
+    bytes[firstMore + 1] = static_cast<char>(0xF0); // a block beyond the file
+    test::WriteAll(diary, bytes);
+    Result r = Run(SearchCommand, {diary, "紫陽花"});
+    EXPECT_EQ(r.out, "2026-06-10 (水) 庭の紫陽花が咲いた。\n1件\n");
+    EXPECT_EQ(std::count(sink.ids.begin(), sink.ids.end(), ids::BrokenFile), 1);
+    sink.ids.clear();
 }
 
 TEST_F(CliCommandsTest, SearchRefusesAnEmptyWordAndBadRanges) {

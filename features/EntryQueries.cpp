@@ -31,13 +31,16 @@ public:
     explicit KeyMatcher(const SearchQuery& query)
         : m_fold(query.fold), m_key(query.fold ? FoldCp932(query.key) : query.key) {}
 
-    bool Find(std::string_view text, std::size_t& start, std::size_t& end) {
+    // The text is bytes XORed with the pattern.
+    bool Find(std::string_view bytes, const XorPattern& pattern, std::size_t& start,
+              std::size_t& end) {
         if (!m_fold) {
-            start = FindCp932(text, m_key);
+            start = FindCp932Masked(bytes, m_key, pattern);
             end = start + m_key.size();
             return start != std::string_view::npos;
         }
-        FoldCp932(text, m_folded);
+        UnmaskText(bytes, pattern, m_plain);
+        FoldCp932(m_plain, m_folded);
         const std::size_t at = FindCp932(m_folded.bytes, m_key);
         if (at == std::string_view::npos)
             return false;
@@ -51,6 +54,7 @@ public:
 private:
     bool m_fold;
     std::string m_key;
+    std::string m_plain;
     FoldedText m_folded;
 };
 
@@ -90,9 +94,10 @@ YearDaysList SearchEntries(CDiaryFile& store, const SearchQuery& query, int& hit
         last = std::min(last, query.lastYear);
     }
     KeyMatcher matcher(query);
-    const auto find = [&](std::string_view text) -> std::optional<TextMatch> {
+    const auto find = [&](std::string_view bytes,
+                          const XorPattern& pattern) -> std::optional<TextMatch> {
         std::size_t start = 0, end = 0;
-        if (!matcher.Find(text, start, end))
+        if (!matcher.Find(bytes, pattern, start, end))
             return std::nullopt;
         return TextMatch{start, end};
     };

@@ -9,6 +9,7 @@
 #include "store/StoreError.h"
 #include "file/File.h"
 #include "store/YearList.h"
+#include "text/XorPattern.h"
 
 #include <cstdint>
 #include <functional>
@@ -185,7 +186,11 @@ public:
     // not yet claimed reads the file once for the claims and the texts.
     // Damage is recorded as by ScanEntryHeads. False when a read failed and
     // the search stopped there.
-    using TextFinder = std::function<std::optional<TextMatch>(std::string_view text)>;
+    // find is given the text as bytes XORed with a pattern (all zeros for a
+    // text given plain), so that a text the file holds whole in one block
+    // is searched where it lies.
+    using TextFinder =
+        std::function<std::optional<TextMatch>(std::string_view bytes, const XorPattern& pattern)>;
     bool FindInTexts(std::uint16_t first, std::uint16_t last, const TextFinder& find,
                      const std::function<void(const FoundText&)>& found);
     // The total length of the text whose head this is.
@@ -295,6 +300,12 @@ private:
     // Every read of a text or a head's ownership comes after the chains are claimed.
     void EnsureChainsClaimed();
     void ForgetChainClaims();
+    // The day's text run through find.
+    std::optional<TextMatch> FindInText(std::uint16_t headBlock, const BlockImage& head,
+                                        std::string& text, const TextFinder& find);
+    // The scrambled bytes of a text that lies whole in its head block;
+    // nullopt for an empty text or one that goes on in other blocks.
+    static std::optional<std::string_view> TextInHead(const BlockImage& head);
     // ReadText once the chains are claimed.
     bool ReadChain(std::uint16_t headBlock, const BlockImage& head, std::string& text,
                    bool* complete);

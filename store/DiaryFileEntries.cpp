@@ -383,6 +383,15 @@ std::size_t CDiaryFile::TextLength(const BlockImage& head) {
     return le::GetU16(head.data() + kHeadTotal);
 }
 
+std::optional<std::string_view> CDiaryFile::TextInHead(const BlockImage& head) {
+    const std::size_t total = TextLength(head);
+    const std::size_t inHead =
+        std::min<std::size_t>(le::GetU16(head.data() + kHeadCount), kHeadTextSize);
+    if (total == 0 || inHead < total)
+        return std::nullopt;
+    return std::string_view(reinterpret_cast<const char*>(head.data() + kHeadText), total);
+}
+
 std::string CDiaryFile::ReadHeadText(const BlockImage& head, std::size_t maxBytes) {
     std::size_t n = std::min<std::size_t>(le::GetU16(head.data() + kHeadCount), kHeadTextSize);
     n = std::min({n, TextLength(head), maxBytes});

@@ -5,6 +5,7 @@
 #include "file/FileError.h"
 #include "store/ByteOrder.h"
 #include "store/DiaryStrings.h"
+#include "store/TextScramble.h"
 
 #include <algorithm>
 #include <limits>
@@ -109,9 +110,7 @@ bool CDiaryFile::FindInTexts(std::uint16_t first, std::uint16_t last, const Text
         }
         std::string text;
         VisitEntryHeads(first, last, [&](const StoredDay& day) {
-            if (!ReadChain(day.headBlock, day.head, text, nullptr))
-                return;
-            if (const std::optional<TextMatch> match = find(text))
+            if (const std::optional<TextMatch> match = FindInText(day.headBlock, day.head, text, find))
                 found({day.year, day.slot, *match});
         });
         return true;
@@ -121,6 +120,17 @@ bool CDiaryFile::FindInTexts(std::uint16_t first, std::uint16_t last, const Text
             ForgetChainClaims();
         return false;
     }
+}
+
+// Most texts fit their head block: those are searched in the block as the
+// file holds them, scrambled, without a plain copy first.
+std::optional<TextMatch> CDiaryFile::FindInText(std::uint16_t headBlock, const BlockImage& head,
+                                                std::string& text, const TextFinder& find) {
+    if (const std::optional<std::string_view> stored = TextInHead(head); stored && !IsEncrypted())
+        return find(*stored, kTextScramblePattern);
+    if (!ReadChain(headBlock, head, text, nullptr))
+        return std::nullopt;
+    return find(text, XorPattern{});
 }
 
 // One reading of the file serves the claims and the search: each head's
@@ -139,9 +149,8 @@ void CDiaryFile::FindWhileClaiming(std::uint16_t first, std::uint16_t last,
     std::string text;
     bool damaged = false;
     const auto search = [&](const PendingHead& day, const BlockImage& head) {
-        if (ReadChain(day.block, head, text, nullptr))
-            if (const std::optional<TextMatch> match = find(text))
-                hits.push_back({day.year, day.slot, *match});
+        if (const std::optional<TextMatch> match = FindInText(day.block, head, text, find))
+            hits.push_back({day.year, day.slot, *match});
     };
     ReadHeadsInPieces(HeadsInBlockOrder(0, std::numeric_limits<std::uint16_t>::max()),
                       [&](const PendingHead& pending) {

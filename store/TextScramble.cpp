@@ -10,9 +10,16 @@ constexpr std::array<std::uint8_t, 20> kScrambleConstant = {
     0xE6, 0x4D, 0x71, 0x1C, 0xA5, 0x58, 0x8B, 0x36, 0xF0, 0x29,
 };
 
+constexpr XorPattern kTextScramblePattern = [] {
+    XorPattern pattern{};
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = kScrambleConstant[i];
+    return pattern;
+}();
+
 namespace {
 
-constexpr std::size_t kKeySize = 16;
+constexpr std::size_t kKeySize = kXorPatternSize;
 
 // The key turned to each of its sixteen places: a text's byte at `offset`
 // meets byte 0 of row offset % 16.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/XorPattern.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,9 @@ namespace koyo {
 // a casual look at the file; it is not encryption, and changing it would
 // make every existing diary unreadable.
 extern const std::array<std::uint8_t, 20> kScrambleConstant;
+
+// The key as the pattern a whole text is kept XORed with.
+extern const XorPattern kTextScramblePattern;
 
 // XORs text bytes with the key; `offset` is the position of the first byte
 // within the whole text. Applying it twice gives the text back.

@@ -35,12 +35,27 @@ TEST(Cp932FindTest, MatchesStartOnCharacters) {
         {longText, "\xFA\x96", npos},
         {longText, "key", longText.size() - 3},
         {longText + "\xFA\x96", "\xFA\x96", longText.size()},
+        // A search that goes on after a candidate passed over, at once.
+        {Sj("日本") + std::string(100, 'y') + "\xFA\x96" + std::string(40, 'z'), "\xFA\x96", 104},
         // The trail byte of a double-byte character can be an ASCII letter.
         {Sj("ソ") + "\\", "\\", 2},
         {Sj("表"), "\x5C", npos},
     };
-    for (const Case& c : cases)
+    // Kept XORed with a pattern, the texts give the same places: the pattern
+    // meets every place of a long text, also after a candidate passed over.
+    XorPattern pattern{};
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<std::uint8_t>(0x5B + 37 * i);
+    for (const Case& c : cases) {
         EXPECT_EQ(FindCp932(c.text, c.key), c.expected) << Cp932ToUtf8(c.text);
+        std::string masked = c.text;
+        for (std::size_t i = 0; i < masked.size(); ++i)
+            masked[i] = static_cast<char>(masked[i] ^ pattern[i % pattern.size()]);
+        EXPECT_EQ(FindCp932Masked(masked, c.key, pattern), c.expected) << Cp932ToUtf8(c.text);
+        std::string plain;
+        UnmaskText(masked, pattern, plain);
+        EXPECT_EQ(plain, c.text);
+    }
 }
 
 TEST(Cp932FoldTest, FoldsWidthCaseAndKana) {

@@ -259,8 +259,12 @@ bool CDiaryFile::CountBlocks() {
         // A file longer than the largest block number counts as full, so that
         // no append wraps around onto existing blocks.
         m_fileBlocks = static_cast<std::uint16_t>(std::min<std::uint64_t>(blocks, kNoMoreBlocks));
-        if (readOnly)
+        m_tornBlock = 0;
+        if (readOnly) {
+            if (length < BlockOffset(m_fileBlocks))
+                m_tornBlock = static_cast<std::uint16_t>(m_fileBlocks - 1);
             return true;
+        }
         nextBlock = m_fileBlocks;
         const std::uint64_t whole = BlockOffset(nextBlock);
         if (length < whole) {

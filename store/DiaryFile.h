@@ -245,7 +245,7 @@ private:
     // compared before it replaces the file there. On failure the
     // file at the target is as it was.
     bool WriteVerifiedCopy(const std::string& target, const HeaderImage& header);
-    std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head);
+    std::uint16_t FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head, bool& torn);
     std::uint16_t EnsureYearBlock(std::uint16_t year);
     std::uint16_t CreateEntryHead(std::uint16_t year, DaySlot slot, const BlockImage& head);
     void DeleteEntry(std::uint16_t year, DaySlot slot);
@@ -368,6 +368,9 @@ private:
                            StoreErrors& errors);
 
     std::uint16_t m_fileBlocks = 0;
+    // The last block of a read-only store's file when the file ends inside
+    // it, else 0 (a working copy is filled up to whole blocks).
+    std::uint16_t m_tornBlock = 0;
     // Whether the working copy has been pushed to the disk since it was made.
     bool m_workSynced = true;
     BlockOwners m_owners;

@@ -88,7 +88,13 @@ std::size_t StoredLength(std::string_view text, std::size_t limit) {
 bool CDiaryFile::ClaimDayBlocks() {
     ClaimHeads();
     m_chainsPending = true;
-    return readOnly || ClaimChains();
+    if (!readOnly)
+        return ClaimChains();
+    // A head torn off at the end of the file is told now, as reading every
+    // head would tell it, and the claims later leave it unread.
+    if (m_tornBlock != 0 && BlockOwners::IsDay(m_owners.Of(m_tornBlock)))
+        NoteBroken(path);
+    return true;
 }
 
 void CDiaryFile::ClaimHeads() {
@@ -116,7 +122,8 @@ bool CDiaryFile::ClaimChains() {
     for (const auto& [year, image] : years) {
         for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
             std::uint16_t block = SlotBlock(*image, slot);
-            const BlockImage* head = IsBlockInFile(block) ? HeldBlock(block, buffer) : nullptr;
+            const BlockImage* head =
+                IsBlockInFile(block) && block != m_tornBlock ? HeldBlock(block, buffer) : nullptr;
             if (!head || le::GetU16(head->data()) != TAG_ENTRY)
                 continue;
             ClaimChain(*head, BlockOwners::Day(year, slot), named);
@@ -231,9 +238,12 @@ std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8
     BlockImage head{};
     try {
         EnsureChainsClaimed();
-        std::uint16_t block = FindEntryHead(year, entry->slot, head);
+        bool torn = false;
+        std::uint16_t block = FindEntryHead(year, entry->slot, head, torn);
         if (block != 0) {
             entry->headBlock = block;
+            if (torn)
+                return nullptr; // recorded by the read
             if (!HeadIsSound(*entry, head)) {
                 NoteBroken(path);
                 return nullptr;
@@ -247,7 +257,8 @@ std::unique_ptr<CDiaryEntry> CDiaryFile::GetEntry(std::uint16_t year, std::uint8
     return entry;
 }
 
-std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head) {
+std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockImage& head,
+                                        bool& torn) {
     if (header.YearBlockOf(year) == 0 || slot > kLastSlot)
         return 0;
     const BlockImage* yearImage = years.Find(year);
@@ -255,9 +266,10 @@ std::uint16_t CDiaryFile::FindEntryHead(std::uint16_t year, DaySlot slot, BlockI
         return 0;
     std::uint16_t block = SlotBlock(*yearImage, slot);
     head.fill(0);
-    // A head beyond the file, or one that cannot be read whole (recorded),
-    // is handed back empty: not a head of this day.
-    if (IsBlockInFile(block) && ReadBlock(block, head) < kBlockSize)
+    // A head beyond the file, or one that cannot be read whole (recorded,
+    // torn), is handed back empty: not a head of this day.
+    torn = IsBlockInFile(block) && ReadBlock(block, head) < kBlockSize;
+    if (torn)
         head.fill(0);
     return block;
 }

@@ -59,6 +59,19 @@ protected:
                 {le::GetU16(head.data() + kMoreList), le::GetU16(head.data() + kMoreList + 2)}};
     }
 
+    // 2026-07-01 "torn", written last, its head cut in half at the file's end.
+    void WriteTornLastDay() {
+        {
+            CDiaryFile store(KIND_DIARY);
+            ASSERT_TRUE(store.Open(path, false));
+            auto entry = store.GetEntry(2026, 7, 1);
+            ASSERT_TRUE(store.WriteEntryText(*entry, "torn"));
+            ASSERT_EQ(entry->headBlock, store.NextBlock() - 1); // the last block
+            ASSERT_TRUE(store.Save(path, false, false));
+        }
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - 512);
+    }
+
     void Patch(std::uint64_t at, std::uint16_t value) {
         std::string bytes = ReadAll(path);
         le::PutU16(reinterpret_cast<std::uint8_t*>(bytes.data()) + at, value);
@@ -326,16 +339,23 @@ TEST_F(DamagedDiaryTest, NumbersBeyondTheFileNeverNameNewBlocks) {
 
 // A file cut inside its last block: the day whose head stood there keeps its
 // text, and the next block appended goes after it.
+// A day's head torn off at the end of the file is told once when the diary
+// opens for reading, also before any text is read; reading the other days
+// tells nothing more, reading the torn day tells it again.
+TEST_F(DamagedDiaryTest, TornLastHeadIsToldOnceAtARereadingOpen) {
+    WriteTornLastDay();
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, true));
+    EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::BrokenFile});
+    EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b')));
+    EXPECT_EQ(Read(store, 2025, 5, 1), Whole(Text(900, 'c')));
+    EXPECT_TRUE(store.TakeErrors().empty());
+    Read(store, 2026, 7, 1);
+    EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::BrokenFile});
+}
+
 TEST_F(DamagedDiaryTest, TornLastBlockIsNotReused) {
-    {
-        CDiaryFile store(KIND_DIARY);
-        ASSERT_TRUE(store.Open(path, false));
-        auto entry = store.GetEntry(2026, 7, 1);
-        ASSERT_TRUE(store.WriteEntryText(*entry, "torn"));
-        ASSERT_EQ(entry->headBlock, store.NextBlock() - 1); // the last block
-        ASSERT_TRUE(store.Save(path, false, false));
-    }
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 512);
+    WriteTornLastDay();
     {
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));

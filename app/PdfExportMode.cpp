@@ -14,6 +14,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -61,7 +62,12 @@ int RunPdfExport(const QStringList& arguments) {
         ShowMessage(ids::NothingToPrint);
         return 1;
     }
-    return job.WritePdf(arguments[3], days) ? 0 : 1;
+    // As the other exports: the readable days are written, and a damaged
+    // day, told as it was read, fails the run.
+    const bool written = job.WritePdf(arguments[3], days);
+    const bool whole = std::all_of(days.begin(), days.end(),
+                                   [](const PrintedDay& day) { return day.readable; });
+    return written && whole ? 0 : 1;
 }
 
 } // namespace koyo

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -78,6 +79,21 @@ TEST_F(PdfExportTest, ALongDayGoesOnOverPagesThatAreNumbered) {
     EXPECT_NE(text.find("長い一日の150行目。"), std::string::npos);
     EXPECT_NE(text.find("2026年12月10日（木）（続き）"), std::string::npos);
     EXPECT_NE(WithoutBlanks(text).find("2/" + std::to_string(Pages())), std::string::npos);
+}
+
+// As the other exports: the readable days are written, a damaged day is told
+// and the run fails.
+TEST_F(PdfExportTest, ADamagedDayIsToldAndFailsTheRunWhileTheOthersArePrinted) {
+    Write("2026-12-14", "読める日。\n");
+    Write("2026-12-15", "最後に書いた日。\n"); // its head is the file's last block
+    const std::string diary = dir.File("日記.dyr");
+    std::filesystem::resize_file(diary, std::filesystem::file_size(diary) - 512);
+    EXPECT_EQ(Cli("export " + Quoted("日記.dyr") + " --format pdf --from 2026-12-14 --to 2026-12-15 -o " +
+                  Quoted("out.pdf")),
+              256); // exit status 1
+    EXPECT_NE(koyo::test::ReadAll(dir.File("err")).find("正常に読み出せません"), std::string::npos);
+    EXPECT_NE(Tool("pdftotext -layout " + Quoted("out.pdf") + " -").find("読める日。"),
+              std::string::npos);
 }
 
 TEST_F(PdfExportTest, ARangeWithoutWrittenDaysWritesNothing) {

@@ -117,6 +117,22 @@ bool HasAvx2() {
 }
 #endif
 
+// The blocks of `width` places from `from` on, and then the places left
+// in one more block that ends where the text does: the places it shares
+// with the block before were tried and did not match. A text too short for
+// a single block is left to the narrower searches (from unchanged).
+template <std::size_t width, typename Blocks>
+std::size_t FindInBlocks(const MaskedText& text, std::string_view key, std::size_t& from,
+                         Blocks blocks) {
+    const std::size_t begin = from;
+    const std::size_t at = blocks(text, key, from);
+    if (at != npos || from == begin || from + key.size() > text.size())
+        return at;
+    std::size_t last = text.size() - (width + key.size() - 1);
+    from = text.size() - key.size() + 1; // every place is tried now
+    return blocks(text, key, last);
+}
+
 // The first place at or after from where the bytes of key stand, whatever
 // the characters around them.
 std::size_t FindBytes(const MaskedText& text, std::string_view key, std::size_t from) {
@@ -125,11 +141,11 @@ std::size_t FindBytes(const MaskedText& text, std::string_view key, std::size_t 
         return npos;
     std::size_t at = npos;
 #if defined(KOYO_FIND_AVX2)
-    if (HasAvx2() && (at = FindBytesAvx2(text, key, from)) != npos)
+    if (HasAvx2() && (at = FindInBlocks<32>(text, key, from, FindBytesAvx2)) != npos)
         return at;
 #endif
 #if defined(__SSE2__)
-    if ((at = FindBytesSse2(text, key, from)) != npos)
+    if ((at = FindInBlocks<16>(text, key, from, FindBytesSse2)) != npos)
         return at;
 #endif
     for (; from + m <= text.size(); ++from)

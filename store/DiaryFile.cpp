@@ -300,6 +300,10 @@ bool CDiaryFile::Load() {
             if (!LoadYear(y))
                 m_damagedYears.insert(static_cast<std::uint16_t>(y));
         sound = ClaimDayBlocks();
+        // A file cut inside its last block has lost what that block held,
+        // which the working copy of a writable diary reads as zeros.
+        if (!readOnly && file.Length() < BlockOffset(m_fileBlocks))
+            sound = false;
     } catch (const FileError&) {
         return false; // recorded by ReadBlock
     }

@@ -354,6 +354,18 @@ TEST_F(DamagedDiaryTest, TornLastHeadIsToldOnceAtARereadingOpen) {
     EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::BrokenFile});
 }
 
+// Opened for writing, a file cut inside its last block is told once; the
+// torn day's kept part reads as before.
+TEST_F(DamagedDiaryTest, TornLastBlockIsToldOnceAtAWritingOpen) {
+    WriteTornLastDay();
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::BrokenFile});
+    EXPECT_EQ(Read(store, 2026, 7, 1), Whole("torn"));
+    EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b')));
+    EXPECT_TRUE(store.TakeErrors().empty());
+}
+
 TEST_F(DamagedDiaryTest, TornLastBlockIsNotReused) {
     WriteTornLastDay();
     {

@@ -65,18 +65,25 @@ std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, st
 
 std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
                                  std::uint8_t day) {
+    StoreErrors errors;
+    auto record = ReadDay(store, year, month, day, errors);
+    ReportStoreErrors(errors);
+    return record;
+}
+
+std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
+                                 std::uint8_t day, StoreErrors& errors) {
     auto entry = store.GetEntry(year, month, day);
-    if (!entry) {
-        ReportErrorsOf(store);
-        return std::nullopt;
+    std::optional<DayRecord> record;
+    if (entry) {
+        record = DayRecord{year, month, day, entry->weekday, entry->weather, entry->feeling, {}};
+        bool complete = true;
+        if (auto text = store.ReadEntryText(entry->headBlock, &complete))
+            record->text = Cp932ToUtf8(*text);
+        if (!complete)
+            record.reset(); // a damaged day
     }
-    DayRecord record{year, month, day, entry->weekday, entry->weather, entry->feeling, {}};
-    bool complete = true;
-    if (auto text = store.ReadEntryText(entry->headBlock, &complete))
-        record.text = Cp932ToUtf8(*text);
-    ReportErrorsOf(store);
-    if (!complete)
-        return std::nullopt; // a damaged day, reported above
+    errors = store.TakeErrors();
     return record;
 }
 

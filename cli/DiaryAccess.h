@@ -2,6 +2,7 @@
 
 #include "cli/DayRecord.h"
 #include "store/DiaryFile.h"
+#include "store/StoreError.h"
 
 #include <iosfwd>
 #include <memory>
@@ -32,6 +33,9 @@ std::unique_ptr<CDiaryFile> OpenDiary(const std::string& path, bool readOnly, st
 // read failure or for a damaged day (reported).
 std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
                                  std::uint8_t day);
+// The same, handing what went wrong to the caller instead of reporting it.
+std::optional<DayRecord> ReadDay(CDiaryFile& store, std::uint16_t year, std::uint8_t month,
+                                 std::uint8_t day, StoreErrors& errors);
 
 // Puts the given marks and the text (CP932, CR LF) into the working copy;
 // false after a reported failure.

@@ -7,25 +7,37 @@
 #include "cli/PdfExport.h"
 
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace koyo::cli {
 namespace {
 
 // Every day with a head block, also those holding only marks, in date order,
-// one by one; false when a day could not be read (reported,
-// the other days are written all the same).
-bool StreamWrittenDays(CDiaryFile& store, DayStream& stream) {
+// one by one; false when a day could not be read. Each damaged day is named
+// on err, and each of the store's messages is told once: a diary that lost a
+// year would otherwise repeat the same message for every one of its days.
+bool StreamWrittenDays(CDiaryFile& store, DayStream& stream, std::ostream& err) {
     bool all = true;
+    std::set<std::string> told;
     // The day before slot 0 of the year 1: every year the index can hold follows.
     std::uint16_t year = 0;
     DaySlot slot = kLastSlot;
     while (store.NextWrittenDay(year, slot)) {
         std::uint8_t month = 0, day = 0;
         GetMonthDay(slot, month, day);
-        if (auto record = ReadDay(store, year, month, day))
+        StoreErrors errors;
+        const auto record = ReadDay(store, year, month, day, errors);
+        for (const StoreError& error : errors)
+            if (told.insert(error.Text()).second)
+                ReportStoreError(error);
+        if (record) {
             stream.Add(*record);
-        else
+        } else {
             all = false;
+            err << "koyo-cli: " << store.Path() << ": not exported: " << IsoDate(year, month, day)
+                << ": damaged\n";
+        }
     }
     return all;
 }
@@ -76,7 +88,7 @@ int ExportCommand(const std::vector<std::string>& args, std::istream& in, std::o
     if (!store)
         return kExitFailure;
     DayStream stream(*format, out);
-    const bool all = StreamWrittenDays(*store, stream);
+    const bool all = StreamWrittenDays(*store, stream, err);
     stream.Finish();
     const int written = FinishOutput(out, err);
     return all ? written : kExitFailure;

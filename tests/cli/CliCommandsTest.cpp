@@ -251,7 +251,12 @@ TEST_F(CliCommandsTest, ExportLeavesOutDaysThatShareBlocks) {
     Result r = Run(ExportCommand, {diary, "--format", "text"});
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_EQ(r.out, "2026-01-02 (金) weather 0 feeling 0\nふつうの日\n");
-    EXPECT_TRUE(sink.Saw(ids::BrokenFile));
+    // The store's message once, not once per day; each day left out by its date.
+    EXPECT_EQ(std::count(sink.ids.begin(), sink.ids.end(), ids::BrokenFile), 1);
+    for (const char* date : {"2026-01-01", "2026-01-11", "2026-12-31"})
+        EXPECT_NE(r.err.find(diary + ": not exported: " + date + ": damaged\n"), std::string::npos)
+            << date;
+    EXPECT_EQ(r.err.find("2026-01-02"), std::string::npos);
 }
 
 TEST_F(CliCommandsTest, InfoShowsTheHeader) {

@@ -267,7 +267,10 @@ bool CDiaryFile::CountBlocks() {
         }
         nextBlock = m_fileBlocks;
         const std::uint64_t whole = BlockOffset(nextBlock);
+        m_cutBlock = 0;
         if (length < whole) {
+            m_cutBlock = static_cast<std::uint16_t>(m_fileBlocks - 1);
+            m_cutKept = static_cast<std::size_t>(length - BlockOffset(m_cutBlock));
             const std::vector<std::uint8_t> zeros(whole - length, 0);
             workFile.Seek(length);
             workFile.Write(zeros.data(), zeros.size());
@@ -302,7 +305,7 @@ bool CDiaryFile::Load() {
         sound = ClaimDayBlocks();
         // A file cut inside its last block has lost what that block held,
         // which the working copy of a writable diary reads as zeros.
-        if (!readOnly && file.Length() < BlockOffset(m_fileBlocks))
+        if (m_cutBlock != 0)
             sound = false;
     } catch (const FileError&) {
         return false; // recorded by ReadBlock
@@ -410,7 +413,15 @@ bool CDiaryFile::WriteBlock(std::uint16_t block, const BlockImage& image) {
         throw error;
     }
     WriteAt(block, image.data(), kBlockSize);
+    if (block == m_cutBlock)
+        m_cutBlock = 0; // whole again
     return true;
+}
+
+std::size_t CDiaryFile::KeptBytes(std::uint16_t block, std::size_t at, std::size_t n) const {
+    if (block != m_cutBlock || block == 0)
+        return n;
+    return at >= m_cutKept ? 0 : std::min(n, m_cutKept - at);
 }
 
 bool CDiaryFile::FreeBlock(std::uint16_t block) {

@@ -371,6 +371,13 @@ private:
     // The last block of a read-only store's file when the file ends inside
     // it, else 0 (a working copy is filled up to whole blocks).
     std::uint16_t m_tornBlock = 0;
+    // The last block of a writable store's file when the file ends inside
+    // it, else 0, and how many of its bytes the file still held: the working
+    // copy reads the lost rest as zeros, which is no text of anybody's.
+    std::uint16_t m_cutBlock = 0;
+    std::size_t m_cutKept = 0;
+    // Of n bytes at offset at of the block, how many the file really held.
+    std::size_t KeptBytes(std::uint16_t block, std::size_t at, std::size_t n) const;
     // Whether the working copy has been pushed to the disk since it was made.
     bool m_workSynced = true;
     BlockOwners m_owners;

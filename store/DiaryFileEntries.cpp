@@ -344,7 +344,10 @@ bool CDiaryFile::ReadChain(std::uint16_t headBlock, const BlockImage& head, std:
     // Every count is kept to its block and to the total, so a damaged block
     // can cut the text but never overrun it.
     std::size_t inHead = std::min<std::size_t>(le::GetU16(head.data() + kHeadCount), kHeadTextSize);
-    std::size_t read = std::min(inHead, total);
+    inHead = std::min(inHead, total);
+    // A block the file lost the end of holds the text only up to the cut.
+    std::size_t read = KeptBytes(headBlock, kHeadText, inHead);
+    bool cut = read < inHead;
     ScrambleCopy(head.data() + kHeadText, read, 0, out);
     // The chain is read only through blocks of the head's own day, so a
     // damaged list can neither reach the header or a year block nor repeat a
@@ -353,7 +356,7 @@ bool CDiaryFile::ReadChain(std::uint16_t headBlock, const BlockImage& head, std:
     const std::size_t more = StoredMoreCount(head);
     BlockImage buffer; // filled by a read; not cleared first, as the search reads every day here
     bool told = false; // the damage that cut the chain is recorded already
-    for (std::size_t i = 0; i < more && read < total; ++i) {
+    for (std::size_t i = 0; i < more && read < total && !cut; ++i) {
         const std::uint16_t number = i < kMaxMoreBlocks ? MoreBlock(head, i) : 0;
         if (!BlockOwners::IsDay(owner) || !IsBlockInFile(number) || !m_owners.Owns(number, owner)) {
             NoteBroken(path);
@@ -372,8 +375,10 @@ bool CDiaryFile::ReadChain(std::uint16_t headBlock, const BlockImage& head, std:
         }
         std::size_t n = std::min<std::size_t>(le::GetU16(block->data() + kMoreCount), kMoreTextSize);
         n = std::min(n, total - read);
-        ScrambleCopy(block->data() + kMoreText, n, read, out + read);
-        read += n;
+        const std::size_t kept = KeptBytes(number, kMoreText, n);
+        cut = kept < n;
+        ScrambleCopy(block->data() + kMoreText, kept, read, out + read);
+        read += kept;
     }
     text.resize(read);
     const bool whole = read == total;

@@ -60,12 +60,12 @@ protected:
     }
 
     // 2026-07-01 "torn", written last, its head cut in half at the file's end.
-    void WriteTornLastDay() {
+    void WriteTornLastDay(const std::string& text = "torn") {
         {
             CDiaryFile store(KIND_DIARY);
             ASSERT_TRUE(store.Open(path, false));
             auto entry = store.GetEntry(2026, 7, 1);
-            ASSERT_TRUE(store.WriteEntryText(*entry, "torn"));
+            ASSERT_TRUE(store.WriteEntryText(*entry, text));
             ASSERT_EQ(entry->headBlock, store.NextBlock() - 1); // the last block
             ASSERT_TRUE(store.Save(path, false, false));
         }
@@ -363,6 +363,26 @@ TEST_F(DamagedDiaryTest, TornLastBlockIsToldOnceAtAWritingOpen) {
     EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::BrokenFile});
     EXPECT_EQ(Read(store, 2026, 7, 1), Whole("torn"));
     EXPECT_EQ(Read(store, 2026, 5, 2), Whole(Text(2000, 'b')));
+    EXPECT_TRUE(store.TakeErrors().empty());
+}
+
+// A text that ran into the lost half is cut there and told, as damage: the
+// zeros the working copy holds in its place are no text, and the day takes
+// no typing until it is written whole again.
+TEST_F(DamagedDiaryTest, TextInTheLostHalfOfATornBlockIsCutAndTold) {
+    WriteTornLastDay(Text(700, 't'));
+    CDiaryFile store(KIND_DIARY);
+    ASSERT_TRUE(store.Open(path, false));
+    EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::BrokenFile});
+    const auto torn = Read(store, 2026, 7, 1);
+    ASSERT_TRUE(torn);
+    EXPECT_FALSE(torn->second);
+    EXPECT_FALSE(torn->first.empty());
+    EXPECT_EQ(torn->first, Text(700, 't').substr(0, torn->first.size()));
+    EXPECT_EQ(test::Ids(store.TakeErrors()), std::vector<unsigned>{ids::BrokenFile});
+    auto entry = store.GetEntry(2026, 7, 1);
+    ASSERT_TRUE(store.WriteEntryText(*entry, "mended"));
+    EXPECT_EQ(Read(store, 2026, 7, 1), Whole("mended"));
     EXPECT_TRUE(store.TakeErrors().empty());
 }
 

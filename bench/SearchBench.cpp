@@ -26,7 +26,13 @@ namespace {
 std::string g_diary, g_text, g_cli;
 const std::string kWord = "紫陽花";
 
-// Runs a program with its output thrown away; its exit status.
+// Where the programs' output goes. Not /dev/null: GNU grep stops at the
+// first match when its output goes there (it has nothing to write but its
+// status), so it would read a few hundred kilobytes of the text instead of
+// counting through all of it. Into a file, both programs do the whole work.
+std::string g_output;
+
+// Runs a program with its output written over g_output; its exit status.
 int RunQuietly(const std::vector<std::string>& words) {
     std::vector<char*> argv;
     for (const std::string& word : words)
@@ -34,7 +40,8 @@ int RunQuietly(const std::vector<std::string>& words) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, g_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     pid_t pid = 0;
     int status = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
@@ -155,6 +162,7 @@ int main(int argc, char** argv) {
     g_diary = argv[1];
     g_text = argv[2];
     g_cli = argv[3];
+    g_output = g_text + ".out";
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

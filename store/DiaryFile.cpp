@@ -15,7 +15,9 @@
 #include "store/PasswordScramble.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace koyo {
@@ -25,18 +27,42 @@ constexpr std::uint16_t kNoMoreBlocks = 0xFFFF;
 constexpr std::uint16_t kOldDiary10 = 0x0100;
 constexpr std::uint16_t kOldDiary11 = 0x0101;
 constexpr std::uint16_t kAnnivTextVersion = 0;
+// A version line whose numbers no text of ours ever had.
+constexpr std::uint16_t kUnknownOldVersion = 0xFFFF;
 // Containers began with version 2.0; lower numbers name the text formats.
 constexpr std::uint16_t kFirstContainerVersion = 0x0200;
 
 // The old text formats: "百葉記KOYO <major>.<minor>" on the first line.
 // The format version of such a text; nullopt for any other text.
+// The numbers are read with strtol, which tells an overflow; a number beyond
+// a byte gives a version no text of ours has, where major * 256 + minor would
+// wrap round onto a real one ("0.257" is no 1.1).
 std::optional<std::uint16_t> OldDiaryVersion(const std::string& text) {
     std::vector<char> word(text.size() + 1);
-    int major = 0, minor = 0;
-    if (std::sscanf(text.c_str(), "%s %d.%d", word.data(), &major, &minor) != 3 ||
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%s %n", word.data(), &consumed) != 1 ||
         word.data() != Utf8ToCp932("百葉記KOYO"))
         return std::nullopt;
-    return static_cast<std::uint16_t>(major * 256 + minor);
+    const auto number = [](const char*& at) -> std::optional<long> {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(at, &end, 10);
+        if (end == at)
+            return std::nullopt;
+        at = end;
+        return errno == ERANGE ? -1 : value;
+    };
+    const char* at = text.c_str() + consumed;
+    const std::optional<long> major = number(at);
+    if (!major || *at++ != '.')
+        return std::nullopt;
+    const std::optional<long> minor = number(at);
+    if (!minor)
+        return std::nullopt;
+    const auto isByte = [](long n) { return n >= 0 && n <= 0xFF; };
+    if (!isByte(*major) || !isByte(*minor))
+        return kUnknownOldVersion;
+    return static_cast<std::uint16_t>(*major * 256 + *minor);
 }
 
 // Reads the password line of a version-1.1 text diary, the second line of

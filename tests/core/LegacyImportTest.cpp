@@ -128,6 +128,22 @@ TEST_F(LegacyImportTest, LinesOutsideAStorableDay) {
     EXPECT_EQ(days, 3);
 }
 
+// Only the versions the old program wrote are texts of ours; numbers beyond
+// a byte must not wrap round onto one of them.
+TEST_F(LegacyImportTest, OnlyRealVersionNumbersAreOldDiaries) {
+    struct Case {
+        const char* version;
+        bool oldDiary;
+    };
+    for (const Case& c : {Case{"1.0", true}, Case{"0.256", false}, Case{"1.256", false},
+                          Case{"111111111.1", false}, Case{"99999999999999999999.0", false},
+                          Case{"-1.0", false}, Case{"1.", false}}) {
+        WriteAll(path, TextFile({Header(c.version), ".@5/5", ".$2020,0,0", "text"}));
+        const StoreResult<FileProbe> probed = CDiaryFile::ProbeFile(path);
+        EXPECT_EQ(probed && probed->kind == KIND_DIARY, c.oldDiary) << c.version;
+    }
+}
+
 TEST_F(LegacyImportTest, Version11KeepsItsPasswordAsAHash) {
     struct Case {
         PasswordLine line;

@@ -13,6 +13,7 @@
 #include "store/DiaryStrings.h"
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"
+#include "support/CliRun.h"
 #include "support/TestSupport.h"
 #include "support/DiaryFileTestAccess.h"
 
@@ -29,25 +30,13 @@ using namespace koyo::cli;
 
 namespace {
 
-using CommandFunction = int (*)(const std::vector<std::string>&, std::istream&, std::ostream&,
-                                std::ostream&);
-
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
+using Result = test::CliResult;
 
 class CliCommandsTest : public ::testing::Test {
 protected:
-    Result Run(CommandFunction command, std::vector<std::string> args,
+    Result Run(test::CliCommand command, std::vector<std::string> args,
                const std::string& input = {}) {
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        Result r;
-        r.code = command(args, in, out, err);
-        r.out = out.str();
-        r.err = err.str();
-        return r;
+        return test::RunCli(command, args, input);
     }
     void Write(const std::string& date, const std::string& text,
                std::vector<std::string> marks = {}) {
@@ -317,7 +306,7 @@ TEST_F(CliCommandsTest, PasswordProtectedDiaryIsNotOpened) {
         ASSERT_TRUE(DiaryFileTestAccess::WriteHeader(store) && store.Save(diary, false, false));
     }
     const auto before = Files();
-    const std::pair<CommandFunction, std::vector<std::string>> commands[] = {
+    const std::pair<test::CliCommand, std::vector<std::string>> commands[] = {
         {ShowCommand, {diary, "2026-01-01"}},
         {WriteCommand, {diary, "2026-01-01"}},
         {ExportCommand, {diary, "--format", "json"}},
@@ -347,7 +336,7 @@ TEST_F(CliCommandsTest, BadInputChangesNothing) {
     const std::string notDiary = text + " は百葉記KOYOのファイルではありません。";
     const std::string missing = dir.File("missing.dyr");
     struct Case {
-        CommandFunction command;
+        test::CliCommand command;
         std::vector<std::string> args;
         std::string input;
         unsigned id;         // the message shown, 0 for none
@@ -396,7 +385,7 @@ TEST_F(CliCommandsTest, WrongCommandLinesGiveTheUsage) {
     ASSERT_EQ(Run(NewCommand, {diary}).code, kExitOk);
     const auto before = Files();
     struct Case {
-        CommandFunction command;
+        test::CliCommand command;
         std::vector<std::string> args;
     } cases[] = {
         {NewCommand, {}},

@@ -11,6 +11,7 @@
 #include "cli/WriteCommand.h"
 #include "store/ByteOrder.h"
 #include "store/DiaryFile.h"
+#include "support/CliRun.h"
 #include "support/TestSupport.h"
 #include "text/Cp932.h"
 
@@ -23,20 +24,15 @@ using namespace koyo::cli;
 
 namespace {
 
-using CommandFunction = int (*)(const std::vector<std::string>&, std::istream&, std::ostream&,
-                                std::ostream&);
-
 class ImportCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(Run(NewCommand, {diary}), kExitOk); }
 
-    int Run(CommandFunction command, std::vector<std::string> args, const std::string& input = {}) {
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        const int code = command(args, in, out, err);
-        lastOut = out.str();
-        lastErr = err.str();
-        return code;
+    int Run(test::CliCommand command, std::vector<std::string> args, const std::string& input = {}) {
+        const test::CliResult result = test::RunCli(command, args, input);
+        lastOut = result.out;
+        lastErr = result.err;
+        return result.code;
     }
     std::string Export(const std::string& path) {
         EXPECT_EQ(Run(ExportCommand, {path, "--format", "json"}), kExitOk);

@@ -24,16 +24,8 @@ using namespace koyo::cli;
 
 namespace {
 
-class ImportCommandTest : public ::testing::Test {
+class ImportCommandTest : public test::CliDiaryTest {
 protected:
-    void SetUp() override { ASSERT_EQ(Run(NewCommand, {diary}), kExitOk); }
-
-    int Run(test::CliCommand command, std::vector<std::string> args, const std::string& input = {}) {
-        const test::CliResult result = test::RunCli(command, args, input);
-        lastOut = result.out;
-        lastErr = result.err;
-        return result.code;
-    }
     std::string Export(const std::string& path) {
         EXPECT_EQ(Run(ExportCommand, {path, "--format", "json"}), kExitOk);
         return lastOut;
@@ -58,13 +50,6 @@ protected:
     bool Has(const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     }
-
-    test::ScopedFastPasswordHashes fast;
-    test::TempDir dir;
-    test::ScopedClock clock{DateTime(2026, 4, 1, 21, 30, 0)};
-    test::RecordingSink sink;
-    std::string diary = dir.File("日記.dyr");
-    std::string lastOut, lastErr;
 };
 
 TEST_F(ImportCommandTest, ExportThenImportIntoAnEmptyDiaryGivesTheSameExport) {

@@ -26,29 +26,13 @@ using namespace koyo::cli;
 
 namespace {
 
-class PasswordCommandTest : public ::testing::Test {
+class PasswordCommandTest : public test::CliDiaryTest {
 protected:
-    void SetUp() override { ASSERT_EQ(Run(NewCommand, {diary}), kExitOk); }
-
-    int Run(test::CliCommand command, std::vector<std::string> args, const std::string& input = {}) {
-        const test::CliResult result = test::RunCli(command, args, input);
-        lastOut = result.out;
-        lastErr = result.err;
-        return result.code;
-    }
-
     bool Protected() {
         CDiaryFile store(KIND_DIARY);
         EXPECT_TRUE(store.Open(diary, true));
         return store.HasPassword();
     }
-
-    test::ScopedFastPasswordHashes fast;
-    test::TempDir dir;
-    test::ScopedClock clock{DateTime(2026, 4, 1, 21, 30, 0)};
-    test::RecordingSink sink;
-    std::string diary = dir.File("d.dyr");
-    std::string lastOut, lastErr;
 };
 
 TEST_F(PasswordCommandTest, ReadingCommandsAskForThePasswordThreeTimes) {

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "calendar/DateTime.h"
+#include "cli/CliArgs.h"
+#include "cli/NewCommand.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -29,5 +36,26 @@ inline CliResult RunCli(CliCommand command, const std::vector<std::string>& args
     result.err = err.str();
     return result;
 }
+
+// A new diary in a temporary folder, at a fixed time, with fast password
+// hashes and the messages recorded; Run keeps the last command's output.
+class CliDiaryTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Run(cli::NewCommand, {diary}), cli::kExitOk); }
+
+    int Run(CliCommand command, const std::vector<std::string>& args, const std::string& input = {}) {
+        const CliResult result = RunCli(command, args, input);
+        lastOut = result.out;
+        lastErr = result.err;
+        return result.code;
+    }
+
+    ScopedFastPasswordHashes fast;
+    TempDir dir;
+    ScopedClock clock{DateTime(2026, 4, 1, 21, 30, 0)};
+    RecordingSink sink;
+    std::string diary = dir.File("日記.dyr");
+    std::string lastOut, lastErr;
+};
 
 } // namespace koyo::test

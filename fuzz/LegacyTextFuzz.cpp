@@ -34,13 +34,7 @@ std::string Contents(const std::string& path) {
 
 // The reader alone, with a line key: every day it hands on is one the store takes.
 void ReadLines(const std::string& bytes) {
-    std::size_t at = 0;
-    LegacyLineReader lines([&](char* buffer, std::size_t size) {
-        const std::size_t n = std::min(size, bytes.size() - at);
-        std::copy_n(bytes.data() + at, n, buffer);
-        at += n;
-        return n;
-    });
+    LegacyLineReader lines(LegacyLineReader::SourceOver(bytes));
     LegacyImportReader reader(
         LegacyImportReader::Format::OldDiary,
         [](const ImportedDay& day) {

@@ -69,13 +69,7 @@ std::optional<std::uint16_t> OldDiaryVersion(const std::string& text) {
 // the file, into the probe. False when it does not decode, or names a line
 // key that cannot be used.
 bool ProbePasswordLine(const std::string& text, FileProbe& probed) {
-    std::size_t at = 0;
-    LegacyLineReader lines([&](char* buffer, std::size_t size) {
-        const std::size_t n = std::min(size, text.size() - at);
-        std::copy_n(text.data() + at, n, buffer);
-        at += n;
-        return n;
-    });
+    LegacyLineReader lines(LegacyLineReader::SourceOver(text));
     lines.Next();
     std::optional<std::string> second = lines.Next();
     std::optional<PasswordLine> values = DecodePasswordLine(second.value_or(std::string()));

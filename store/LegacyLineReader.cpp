@@ -1,5 +1,7 @@
 #include "store/LegacyLineReader.h"
 
+#include <algorithm>
+
 namespace koyo {
 namespace {
 
@@ -39,6 +41,15 @@ std::optional<char> LegacyLineReader::Get() {
         return '\n';
     }
     return c;
+}
+
+LegacyLineReader::Source LegacyLineReader::SourceOver(std::string_view bytes) {
+    return [bytes](char* buffer, std::size_t size) mutable {
+        const std::size_t n = std::min(size, bytes.size());
+        std::copy_n(bytes.data(), n, buffer);
+        bytes.remove_prefix(n);
+        return n;
+    };
 }
 
 std::optional<std::string> LegacyLineReader::Next() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace koyo {
 
@@ -20,6 +21,9 @@ public:
     static constexpr std::size_t kMaxPiece = 4095;
 
     explicit LegacyLineReader(Source source) : m_source(std::move(source)) {}
+
+    // A source that hands out bytes held in memory, which must outlive it.
+    static Source SourceOver(std::string_view bytes);
 
     // The next line, or nullopt at the end of the file.
     std::optional<std::string> Next();

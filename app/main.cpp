@@ -1,6 +1,7 @@
 #include "app/CKoyoApp.h"
 #include "app/PdfExportMode.h"
 #include "qtframework/LazyIconEngine.h"
+#include "qtframework/LazyStandardIconStyle.h"
 #include "qtframework/QSettingsStore.h"
 #include "qtframework/ResourceImages.h"
 #include "qtframework/SingleInstance.h"
@@ -11,10 +12,12 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QStyle>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setStyle(new koyo::LazyStandardIconStyle(QApplication::style()->name()));
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));
     // Drawn by our own renderer when the first window is made: the icon

@@ -6,7 +6,9 @@
 #include "options/OptionFile.h"
 #include "store/CAnnivFiles.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 
 #ifdef _WIN32
@@ -63,6 +65,22 @@ std::string ShippedCopy(const char* name, const FolderCandidates& candidates) {
     return {};
 }
 
+// Marks a copy as the shipped file's: the copy takes its modification time.
+void TakeTimeOf(const std::string& shipped, const std::string& target) {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(shipped, error);
+    if (!error)
+        fs::last_write_time(target, time, error);
+}
+
+bool HasSizeAndTimeOf(const std::string& shipped, const std::string& target) {
+    std::error_code errors[4];
+    const bool same = fs::file_size(shipped, errors[0]) == fs::file_size(target, errors[1]) &&
+                      fs::last_write_time(shipped, errors[2]) == fs::last_write_time(target, errors[3]);
+    return same && std::none_of(std::begin(errors), std::end(errors),
+                                [](const std::error_code& e) { return bool(e); });
+}
+
 // Gives a folder that lacks one of the shipped files (the sample options and
 // the encyclopedia of days) the copy of the first source that has it.
 void SeedShippedFiles(const std::string& folder, const FolderCandidates& candidates) {
@@ -77,24 +95,30 @@ void SeedShippedFiles(const std::string& folder, const FolderCandidates& candida
         // The installed copy may be read-only; the user's own copy need not be.
         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write,
                         fs::perm_options::add, error);
+        TakeTimeOf(shipped, target);
     }
 }
 
 // The encyclopedia is shipped data that nobody edits: a copy that differs
 // from the one shipped (a former version's) is replaced by it. The lists of
 // SAMPLE.OPT are the user's to change, so that copy stays as it is.
+// A copy of the same size and modification time as the shipped file is that
+// file, so a start compares the two whole only after the shipped one changed.
 void RefreshEncyclopedia(const std::string& folder, const FolderCandidates& candidates) {
     const std::string shipped = ShippedCopy(kEncyclopediaFileName, candidates);
     const std::string target = InFolder(folder, kEncyclopediaFileName);
     std::string wanted, current;
-    if (shipped.empty() || !ReadFileContents(shipped, wanted) ||
-        !ReadFileContents(target, current) || current == wanted)
+    if (shipped.empty() || HasSizeAndTimeOf(shipped, target) ||
+        !ReadFileContents(shipped, wanted) || !ReadFileContents(target, current))
         return;
-    try {
-        ReplaceFileContents(target, wanted);
-    } catch (const FileError&) {
-        // The former version still serves until a later start replaces it.
+    if (current != wanted) {
+        try {
+            ReplaceFileContents(target, wanted);
+        } catch (const FileError&) {
+            return; // the former version still serves until a later start replaces it
+        }
     }
+    TakeTimeOf(shipped, target);
 }
 
 // The installed data folder: beside the program as installed (bin/../share/koyo),

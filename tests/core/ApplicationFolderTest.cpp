@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -89,6 +90,21 @@ TEST_F(ApplicationFolderTest, UserFolderIsGivenTheEncyclopedia) {
     EXPECT_EQ(ResolveApplicationFolder(candidates), Folder("user/koyo"));
     EXPECT_EQ(test::ReadAll(Folder("user/koyo") + "/PUBLIC.365"), "installed days");
     EXPECT_EQ(Sample(Folder("user/koyo")), "installed");
+}
+
+// The shipped file's time marks a copy as that version; a copy of the same
+// size whose time differs is read whole again, and replaced when it differs.
+TEST_F(ApplicationFolderTest, OnlyACopyOfTheShippedTimeIsTakenUnread) {
+    const std::string shipped = Folder("share") + "/PUBLIC.365";
+    const std::string copy = Folder("user/koyo") + "/PUBLIC.365";
+    test::WriteAll(shipped, "version 1");
+    ResolveApplicationFolder(candidates);
+    EXPECT_EQ(fs::last_write_time(copy), fs::last_write_time(shipped));
+    test::WriteAll(copy, "version 0");
+    fs::last_write_time(copy, fs::last_write_time(shipped) - std::chrono::hours(1));
+    ResolveApplicationFolder(candidates);
+    EXPECT_EQ(test::ReadAll(copy), "version 1");
+    EXPECT_EQ(fs::last_write_time(copy), fs::last_write_time(shipped));
 }
 
 TEST_F(ApplicationFolderTest, ANewerEncyclopediaReplacesTheCopyButTheSampleStays) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPalette>
@@ -42,10 +43,22 @@ QFont WithEmoji(const QString& family) {
     return font;
 }
 
+// The design face where it is installed, else its first installed stand-in.
+// Asked for by its own name, the face costs Qt one search for the fonts that
+// take the characters it lacks, not a second one for the design name.
+QString InstalledFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    const QStringList candidates = QStringList{family} + QFont::substitutes(family);
+    for (const QString& candidate : candidates)
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    return family;
+}
+
 // A font whose cell (ascent plus descent) is cellHeight pixels high, as the
 // page's sizes are given; the character height is then a little smaller.
 QFont CellFont(const QString& family, int cellHeight, QFont::Weight weight, bool italic) {
-    QFont font = WithEmoji(family);
+    QFont font = WithEmoji(InstalledFamily(family));
     font.setWeight(weight);
     font.setItalic(italic);
     font.setPixelSize(cellHeight);

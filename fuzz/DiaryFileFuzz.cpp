@@ -108,7 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else
                 expected.erase(day);
         }
-        Require(std::filesystem::file_size(store.WorkPath()) == (store.NextBlock() + 3ull) * 1024);
+        // Without a working copy nothing was written: the store reads the file.
+        Require(store.WorkPath().empty()
+                    ? !store.IsModified()
+                    : std::filesystem::file_size(store.WorkPath()) ==
+                          (store.NextBlock() + 3ull) * 1024);
         if (!store.Save(saved, false, false))
             return 0;
     }

@@ -117,25 +117,36 @@ CDiaryFile::CDiaryFile(std::uint16_t storeKind) : kind(storeKind) {
 CDiaryFile::~CDiaryFile() {
     file.Close();
     // Also after a failed Open or Create: a working copy made before the
-    // failure holds diary text and must not stay in the temporary folder.
-    if (workFile.IsOpen()) {
-        workFile.Close();
-        if (!workPath.empty() && IsWritableFile(workPath))
-            RemoveWorkCopy(workPath);
-    }
+    // failure holds diary text and must not stay in the working copies' folder.
+    DropWorkCopy();
 }
 
-bool CDiaryFile::MakeWorkFile() {
+void CDiaryFile::MakeWorkCopy(File* source) {
     try {
         workFile.CreateUnique(WorkCopyFolder(), "DYR", ".TMP");
-        workPath = workFile.Path();
-        RecordWorkCopy(workPath, path);
-        return true;
-    } catch (const FileError& error) {
-        workPath = error.FileName();
-        NoteFileError(path, error);
-        return false;
+        if (source)
+            workFile.CopyFrom(*source);
+        // Named only once it holds the whole diary: recovery offers a
+        // recorded copy back, never one cut short by a crash while copying.
+        RecordWorkCopy(workFile.Path(), path);
+    } catch (const FileError&) {
+        DropWorkCopy();
+        throw;
     }
+    workPath = workFile.Path();
+    // Not pushed to the disk here: until it changes, the copied file holds
+    // the same, and the first change syncs it (WriteAt). A new store has no
+    // diary to be offered back to.
+    m_workSynced = source == nullptr;
+}
+
+void CDiaryFile::DropWorkCopy() noexcept {
+    if (!workFile.IsOpen())
+        return;
+    const std::string copy = workFile.Path();
+    workFile.Close();
+    RemoveWorkCopy(copy);
+    workPath.clear();
 }
 
 bool CDiaryFile::TakeWorkCopy(const std::string& copyPath) {
@@ -144,8 +155,10 @@ bool CDiaryFile::TakeWorkCopy(const std::string& copyPath) {
     try {
         File copy;
         copy.Open(copyPath, OpenMode::Read, ShareMode::DenyNone);
-        CopyFileContents(copy, workFile);
-        workFile.SetLength(copy.Length());
+        // A working copy of its own, which a repair at open may have made,
+        // gives way to the one taken.
+        DropWorkCopy();
+        MakeWorkCopy(&copy);
     } catch (const FileError& error) {
         NoteFileError(copyPath, error);
         return false;
@@ -162,9 +175,12 @@ bool CDiaryFile::TakeWorkCopy(const std::string& copyPath) {
 
 bool CDiaryFile::Create() {
     path.clear();
-    workPath.clear();
-    if (!MakeWorkFile())
+    try {
+        MakeWorkCopy(nullptr);
+    } catch (const FileError& error) {
+        NoteFileError(path, error);
         return false;
+    }
     isOpen = true;
     readOnly = false;
     nextBlock = 1;
@@ -250,14 +266,12 @@ bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
         NoteFileError(openPath, error);
         return false;
     }
-    workPath.clear();
     // Diaries offer a killed run's changes back when the document opens
     // them; of the anniversary files' copies, those that hold nothing the
-    // file lacks go here.
+    // file lacks go here. The working copy is made by the first write: the
+    // diary stays open, kept from other writers, so it is of the bytes read.
     if (!openReadOnly && kind != KIND_DIARY)
         OrphanedWorkCopies(openPath);
-    if (!openReadOnly && (!MakeWorkFile() || !CopyFileData(file, workFile)))
-        return false;
     readOnly = openReadOnly;
     nextBlock = 0;
     untitled = false;
@@ -269,8 +283,9 @@ bool CDiaryFile::Open(const std::string& openPath, bool openReadOnly) {
     return Load();
 }
 
-// A torn last block counts as a whole one, and the working copy is filled up
-// to it, so that no append ever lands on a block a day may still name.
+// A torn last block counts as a whole one, and the working copy (made for
+// it) is filled up to it, so that no append ever lands on a block a day may
+// still name.
 bool CDiaryFile::CountBlocks() {
     File& source = Source();
     try {
@@ -292,6 +307,8 @@ bool CDiaryFile::CountBlocks() {
             m_cutBlock = static_cast<std::uint16_t>(m_fileBlocks - 1);
             m_cutKept = static_cast<std::size_t>(length - BlockOffset(m_cutBlock));
             const std::vector<std::uint8_t> zeros(whole - length, 0);
+            if (!workFile.IsOpen())
+                MakeWorkCopy(&file);
             workFile.Seek(length);
             workFile.Write(zeros.data(), zeros.size());
         }
@@ -393,6 +410,8 @@ void CDiaryFile::ReadAhead(std::uint16_t first, std::size_t count) {
 void CDiaryFile::WriteAt(std::uint16_t block, const std::uint8_t* bytes, std::size_t size) {
     m_readAhead.Clear();
     try {
+        if (!workFile.IsOpen())
+            MakeWorkCopy(&file);
         workFile.Seek(BlockOffset(block));
         workFile.Write(bytes, size);
         // What the user typed must survive a crash of the system for the
@@ -454,7 +473,7 @@ bool CDiaryFile::FreeBlock(std::uint16_t block) {
 }
 
 bool CDiaryFile::WriteHeader(bool alsoToFile) {
-    if (!workFile.IsOpen())
+    if (!isOpen || readOnly)
         return false;
     HeaderImage image = header.ToImage();
     try {
@@ -477,19 +496,6 @@ bool CDiaryFile::WriteHeader(bool alsoToFile) {
 
 void CopyWholeFile(File& source, File& destination) {
     CopyFileContents(source, destination);
-}
-
-bool CDiaryFile::CopyFileData(File& source, File& destination) {
-    try {
-        // The working copy is not pushed to the disk here: until it changes,
-        // the diary itself holds the same. The first change syncs it.
-        destination.CopyFrom(source);
-        m_workSynced = false;
-        return true;
-    } catch (const FileError& error) {
-        NoteFileError(path, error);
-        return false;
-    }
 }
 
 std::string CDiaryFile::PreviousVersionPath(const std::string& diaryPath) {

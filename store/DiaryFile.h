@@ -69,8 +69,9 @@ struct StoredDay {
 };
 
 // A container file: a 4096-byte header and numbered 1024-byte blocks. While
-// open, every change goes to a working copy in the temporary folder; Save
-// puts the working copy in place of the file.
+// open, every change goes to a working copy in the working copies' folder,
+// made when the store first writes (until then it reads the file itself);
+// Save puts the working copy in place of the file.
 //
 // The store tells no one what went wrong: every operation records its errors
 // in order, as the messages the user is to see, and its caller takes them
@@ -213,7 +214,8 @@ public:
     int SaveCount() const { return saveCount; }
     // The diary's file; empty for an untitled store.
     const std::string& Path() const { return path; }
-    // The working copy; empty when there is none.
+    // The working copy; empty when there is none (read-only, or nothing
+    // written since the file was opened).
     const std::string& WorkPath() const { return workPath; }
     // The length of the open file (throws FileError).
     std::uint64_t FileLength() const { return file.Length(); }
@@ -236,8 +238,12 @@ private:
     bool WriteBlock(std::uint16_t block, const BlockImage& image);
     bool FreeBlock(std::uint16_t block);
     bool WriteHeader(bool alsoToFile);
-    bool MakeWorkFile();
-    bool CopyFileData(File& source, File& destination);
+    // Makes the working copy: the source's bytes (none for a new store),
+    // recorded with the diary's name for recovery. Throws FileError, and
+    // then nothing of the copy is left.
+    void MakeWorkCopy(File* source);
+    // Removes the working copy and its record, if there is one.
+    void DropWorkCopy() noexcept;
     // Whether a backup is due (or forced) and the user confirmed it.
     bool ConfirmBackup(bool force);
     // Writes the diary file as it is on disk, with the given header, to the
@@ -264,7 +270,9 @@ private:
     DiaryHeader header;
     CYearList<BlockImage> years;
 
-    File& Source() { return readOnly ? file : workFile; }
+    // What the store reads: the working copy once there is one, else the
+    // file, which holds the same bytes until the first write.
+    File& Source() { return workFile.IsOpen() ? workFile : file; }
     void Note(StoreError error) { m_errors.push_back(std::move(error)); }
     // A file failure, told about the file the user knows (the diary rather
     // than its working copy or a file beside it).

@@ -45,7 +45,9 @@ bool CDiaryFile::Save(const std::string& target, bool keepPrevious, bool force) 
         return false;
     file = std::move(placed);
     path = target;
-    RecordWorkCopy(workPath, path);
+    // A read-only store has no working copy to name the new file.
+    if (!workPath.empty())
+        RecordWorkCopy(workPath, path);
     untitled = false;
     if (m_clearCopyBehind && samePath)
         RemoveFileQuietly(PreviousVersionPath(target));
@@ -90,7 +92,7 @@ CDiaryFile::Replacement CDiaryFile::WriteReplacement(const std::string& target,
 bool CDiaryFile::WriteInPlace(const std::string& target, File& held, bool keepPrevious,
                               File& placed) {
     try {
-        OverwriteInPlace(held, workFile, keepPrevious ? PreviousVersionPath(target) : "");
+        OverwriteInPlace(held, Source(), keepPrevious ? PreviousVersionPath(target) : "");
     } catch (const FileError& error) {
         NoteFileError(target, error);
         return false;

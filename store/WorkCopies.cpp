@@ -88,8 +88,8 @@ std::vector<std::string> OrphanedWorkCopies(const std::string& diaryPath) {
         const auto written = fs::last_write_time(copy, error);
         if (error)
             continue;
-        // A copy as it was made at open holds nothing the diary lacks, even
-        // when it is newer (a run that died before any change).
+        // A copy that holds nothing the diary lacks goes, even when it is
+        // newer (a run that died after saving).
         if (written > saved && Contents(copy) != Contents(diaryPath))
             found.emplace_back(written, copy);
         else

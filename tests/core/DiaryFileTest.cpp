@@ -260,8 +260,8 @@ TEST_F(DiaryFileTest, PreviousVersionName) {
 
 } // namespace
 
-// A killed run's copy of an anniversary file that holds no change goes at
-// the next open of that file.
+// A killed run's copy of an anniversary file that holds no change (it had
+// saved it) goes at the next open of that file.
 TEST_F(DiaryFileTest, UnchangedCopiesLeftByKilledRunsOfAnniversaryFilesGo) {
     const std::string anniv = dir.File("MYANIV.365");
     {
@@ -273,7 +273,7 @@ TEST_F(DiaryFileTest, UnchangedCopiesLeftByKilledRunsOfAnniversaryFilesGo) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         CDiaryFile store(KIND_ANNIV);
-        if (store.Open(anniv, false))
+        if (store.Open(anniv, false) && store.Save(anniv, false, true))
             ::kill(::getpid(), SIGKILL);
         _exit(1);
     }
@@ -287,5 +287,5 @@ TEST_F(DiaryFileTest, UnchangedCopiesLeftByKilledRunsOfAnniversaryFilesGo) {
     EXPECT_EQ(files(), 2); // the copy and its record
     CDiaryFile store(KIND_ANNIV);
     ASSERT_TRUE(store.Open(anniv, false));
-    EXPECT_EQ(files(), 2); // only its own
+    EXPECT_EQ(files(), 0); // an open makes no copy of its own
 }

@@ -430,25 +430,34 @@ TEST_F(DocumentTest, CommitStoresTheTextOnlyWhenTheEditReportsAChange) {
     }
 }
 
+// In a new diary, and in one just opened, whose working copy the first
+// change makes.
 TEST_F(DocumentTest, ATextThatCannotBeStoredKeepsTheDateAndTheEdit) {
-    JumpTo({2026, 4, 5});
-    host.Type("kept");
     struct Faults {
         Faults() { FileFaults::Arm(1, FileFaults::Kind::DiskFull, true); }
         ~Faults() { FileFaults::Disarm(); }
     };
-    {
-        Faults diskFull;
-        EXPECT_TRUE(doc.OnCommand(cmd::NextDay));
-    }
-    EXPECT_FALSE(sink.ids.empty());
-    EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 5}));
-    EXPECT_EQ(host.edit.text, "kept");
-    EXPECT_TRUE(doc.IsModified());
+    for (const std::string text : {"kept", "kept again"}) {
+        SCOPED_TRACE(text);
+        JumpTo({2026, 4, 5});
+        host.Type(text);
+        sink.Clear();
+        {
+            Faults diskFull;
+            EXPECT_TRUE(doc.OnCommand(cmd::NextDay));
+        }
+        EXPECT_FALSE(sink.ids.empty());
+        EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 5}));
+        EXPECT_EQ(host.edit.text, text);
+        EXPECT_TRUE(doc.IsModified());
 
-    doc.OnCommand(cmd::NextDay); // the disk has room again
-    EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 6}));
-    EXPECT_EQ(StoredText({2026, 4, 5}), "kept");
+        doc.OnCommand(cmd::NextDay); // the disk has room again
+        EXPECT_EQ(Shown(), (DiaryDate{2026, 4, 6}));
+        EXPECT_EQ(StoredText({2026, 4, 5}), text);
+        const std::string path = SaveAs("kept.DYR");
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_TRUE(Store()->WorkPath().empty());
+    }
 }
 
 // A full diary keeps what fits and says so once; the text stays in the edit
@@ -953,6 +962,7 @@ TEST_F(DocumentTest, TextOfAKilledRunIsOfferedBack) {
 TEST_F(DocumentTest, WorkingCopiesAreKeptPrivatelyWithTheirDiary) {
     const std::string path = SaveAs("mine.DYR");
     ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_TRUE(doc.SetWeather(1)); // the first change makes the copy
     const std::string work = Store()->WorkPath();
     EXPECT_EQ(std::filesystem::path(work).parent_path().string(), WorkCopyFolder());
     EXPECT_EQ(std::filesystem::status(WorkCopyFolder()).permissions() & std::filesystem::perms::all,

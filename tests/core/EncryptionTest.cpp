@@ -232,7 +232,7 @@ TEST_F(EncryptedStoreTest, ANewPasswordRewrapsTheKeyOnlyAndRemovingEncryptionLea
         CDiaryFile store(KIND_DIARY);
         ASSERT_TRUE(store.Open(path, false));
         ASSERT_TRUE(store.Unlock("pw"));
-        const std::string blocksBefore = test::ReadAll(store.WorkPath()).substr(kHeaderSize);
+        const std::string blocksBefore = test::ReadAll(path).substr(kHeaderSize);
         ASSERT_TRUE(store.ChangeEncryptionPassword("新しい合言葉"));
         EXPECT_EQ(test::ReadAll(store.WorkPath()).substr(kHeaderSize), blocksBefore);
         ASSERT_TRUE(store.Save(path, true, false));

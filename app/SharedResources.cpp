@@ -55,10 +55,19 @@ QString InstalledFamily(const QString& family) {
     return family;
 }
 
-// A font whose cell (ascent plus descent) is cellHeight pixels high, as the
-// page's sizes are given; the character height is then a little smaller.
-QFont CellFont(const QString& family, int cellHeight, QFont::Weight weight, bool italic) {
-    QFont font = WithEmoji(InstalledFamily(family));
+// The serif face of the date, year and weekday labels. They show digits and
+// Latin letters only, which every face has, so the font takes no characters
+// from other fonts: Qt then need not search for fonts to take them from.
+QFont LatinFont(const QString& family) {
+    QFont font(InstalledFamily(family));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+// The font at the size whose cell (ascent plus descent) is cellHeight pixels
+// high, as the page's sizes are given; the character height is then a little
+// smaller.
+QFont CellFont(QFont font, int cellHeight, QFont::Weight weight, bool italic) {
     font.setWeight(weight);
     font.setItalic(italic);
     font.setPixelSize(cellHeight);
@@ -109,11 +118,13 @@ void SharedResources::InstallFontSubstitutions() {
 }
 
 void SharedResources::CreateFonts() {
-    m_fontDate = CellFont(kTimes, 38, QFont::Bold, true);
-    m_fontYear = CellFont(kTimes, 24, QFont::Bold, true);
-    m_fontWeekEn = CellFont(kTimes, 21, QFont::Bold, true);
-    m_fontWeekJa = LazyFont([] { return CellFont(kPGothic, 16, QFont::Bold, false); });
-    m_fontSmall = CellFont(kGothic, 12, QFont::Normal, false);
+    m_fontDate = CellFont(LatinFont(kTimes), 38, QFont::Bold, true);
+    m_fontYear = CellFont(LatinFont(kTimes), 24, QFont::Bold, true);
+    m_fontWeekEn = CellFont(LatinFont(kTimes), 21, QFont::Bold, true);
+    m_fontWeekJa = LazyFont([] {
+        return CellFont(WithEmoji(InstalledFamily(kPGothic)), 16, QFont::Bold, false);
+    });
+    m_fontSmall = CellFont(WithEmoji(InstalledFamily(kGothic)), 12, QFont::Normal, false);
 }
 
 void SharedResources::CreateEntryFont(const COptionData& options) {

@@ -44,12 +44,13 @@ TEST_F(SharedResourcesTest, FontsStandInForTheDesignFacesAtTheirCellHeights) {
         const char* family;
         int cellHeight;
         bool bold, italic;
+        bool showsUserText; // and so takes emoji from the emoji font
     } cases[] = {
-        {resources.m_fontDate, "Liberation Serif", 38, true, true},
-        {resources.m_fontYear, "Liberation Serif", 24, true, true},
-        {resources.m_fontWeekEn, "Liberation Serif", 21, true, true},
-        {resources.m_fontWeekJa, "IPAPGothic", 16, true, false},
-        {resources.m_fontSmall, "IPAGothic", 12, false, false},
+        {resources.m_fontDate, "Liberation Serif", 38, true, true, false},
+        {resources.m_fontYear, "Liberation Serif", 24, true, true, false},
+        {resources.m_fontWeekEn, "Liberation Serif", 21, true, true, false},
+        {resources.m_fontWeekJa, "IPAPGothic", 16, true, false, true},
+        {resources.m_fontSmall, "IPAGothic", 12, false, false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.font.bold(), c.bold) << c.family;
@@ -58,7 +59,8 @@ TEST_F(SharedResourcesTest, FontsStandInForTheDesignFacesAtTheirCellHeights) {
             continue; // checked where the stand-in is installed
         // The name Qt gives the stand-in, which may be its Japanese one.
         EXPECT_EQ(QFontInfo(c.font).family(), QFontInfo(QFont(QString::fromUtf8(c.family))).family());
-        EXPECT_TRUE(c.font.families().contains(QString::fromLatin1(SharedResources::kEmojiFamily)))
+        EXPECT_EQ(c.font.families().contains(QString::fromLatin1(SharedResources::kEmojiFamily)),
+                  c.showsUserText)
             << c.family;
         const QFontMetrics metrics(c.font);
         EXPECT_NEAR(metrics.ascent() + metrics.descent(), c.cellHeight, 1) << c.family;

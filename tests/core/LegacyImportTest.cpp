@@ -233,7 +233,7 @@ TEST_F(LegacyImportTest, EveryFailingStepLeavesTheFolderAsItWas) {
         for (auto kind : {FileFaults::Kind::HardIO, FileFaults::Kind::DiskFull}) {
             StoreErrors errors;
             FileFaults::Arm(n, kind, false);
-            converted = CDiaryFile::ImportOldDiary(path, FileProbe{KIND_DIARY, 0x0100}, errors);
+            converted = CDiaryFile::ImportOldDiary(path, FileProbe{KIND_DIARY, 0x0100, false, {}}, errors);
             FileFaults::Disarm();
             if (converted)
                 break;

@@ -170,6 +170,28 @@ TEST_F(WorkingCopyTest, AFailingFirstChangeIsToldAndLosesNothing) {
     }
 }
 
+// A diary open for reading only is saved under another name as the file
+// is, also over a file with a second name (written in place), and no
+// record of a working copy is written for it.
+TEST_F(WorkingCopyTest, AReadOnlyDiarySavedElsewhereIsCopiedFromTheFile) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "over a file with a second name" : "over a file");
+        const std::string target = dir.File(linked ? "linked.DYR" : "plain.DYR");
+        const std::string second = dir.File("second.DYR");
+        test::WriteAll(target, "old");
+        if (linked)
+            ASSERT_TRUE(LinkFile(target, second));
+        CDiaryFile reader(KIND_DIARY);
+        ASSERT_TRUE(reader.Open(path, true));
+        ASSERT_TRUE(reader.Save(target, false, false));
+        EXPECT_EQ(test::ReadAll(target), saved);
+        if (linked)
+            EXPECT_EQ(test::ReadAll(second), saved);
+        EXPECT_FALSE(std::filesystem::exists(".diary"));
+        EXPECT_TRUE(std::filesystem::is_empty(WorkCopyFolder()));
+    }
+}
+
 // A diary cut inside its last block is mended at open, in a copy made for
 // it: the diary itself is not written.
 TEST_F(WorkingCopyTest, TheRepairOfACutDiaryAtOpenGoesToACopy) {

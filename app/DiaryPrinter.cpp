@@ -213,7 +213,8 @@ private:
                          Qt::AlignRight | Qt::AlignVCenter, name);
         const double size = kMarkMm * mm;
         const QRectF image(right - nameWidth - 1 * mm - size, band.center().y() - size / 2, size, size);
-        const QPixmap pixmap = m_resources.MarkIcons(kind)[mark].pixmap(QSize(256, 256));
+        // The marks' double-density pixels, the sharpest they come in.
+        const QPixmap pixmap = m_resources.MarkIcons(kind)[mark].pixmap(QSize(32, 32), 2.0);
         painter.drawPixmap(image, pixmap, QRectF(pixmap.rect()));
         return image.left();
     }

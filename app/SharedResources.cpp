@@ -78,15 +78,10 @@ QFont CellFont(QFont font, int cellHeight, QFont::Weight weight, bool italic) {
     return font;
 }
 
-// A mark drawn sharp for normal and double-density screens.
-QIcon MarkIcon(const QString& path) {
-    QIcon icon;
-    for (qreal scale : {1.0, 2.0}) {
-        const QPixmap pixmap = LoadImage(path, scale);
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
-    }
-    return icon;
+// A mark drawn sharp at the device pixel ratio it is shown at.
+QIcon MarkIcon(const QString& path, qreal scale) {
+    const QPixmap pixmap = LoadImage(path, scale);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
 } // namespace
@@ -151,12 +146,13 @@ QString SharedResources::ImagePath(const QString& name) {
     return QStringLiteral(":/images/%1.svg").arg(name);
 }
 
-// A window shows a few of the marks: each is rendered when it is first shown.
+// A window shows a few of the marks: each is rendered when it is first shown,
+// at the device pixel ratio it is shown at.
 void SharedResources::LoadMarks() {
     for (MarkKind kind : {MarkKind::Weather, MarkKind::Feeling}) {
         auto& icons = kind == MarkKind::Weather ? m_hWeatherIcons : m_hFeelingIcons;
         const QString unchosen = ImagePath(MarkStem(kind, 0));
-        icons[0] = LazyIconEngine::Icon([unchosen] { return MarkIcon(unchosen); });
+        icons[0] = LazyIconEngine::PerScale([unchosen](qreal scale) { return MarkIcon(unchosen, scale); });
         for (int n = 1; n < kMarks; ++n)
             icons[n] = LoadMarkIcon(kind, n);
     }
@@ -167,14 +163,14 @@ QIcon SharedResources::LoadMarkIcon(MarkKind kind, int n) const {
     const QString path = QDir(m_appFolder).filePath(fileName);
     const QString drawing = ImagePath(MarkStem(kind, n));
     const QIcon unchosen = MarkIcons(kind)[0];
-    return LazyIconEngine::Icon([path, drawing, unchosen] {
+    return LazyIconEngine::PerScale([path, drawing, unchosen](qreal scale) {
         if (QFileInfo::exists(path)) {
             QImageReader reader(path);
             const QImage image = reader.read(); // the first icon of the file
             if (!image.isNull())
                 return QIcon(QPixmap::fromImage(image));
         }
-        const QIcon drawn = MarkIcon(drawing);
+        const QIcon drawn = MarkIcon(drawing, scale);
         return drawn.isNull() ? unchosen : drawn;
     });
 }

@@ -5,7 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace koyo {
 
@@ -16,9 +17,16 @@ namespace koyo {
 class LazyIconEngine : public QIconEngine {
 public:
     using Maker = std::function<QIcon()>;
+    using ScaleMaker = std::function<QIcon(qreal scale)>;
 
     // An icon whose pixels are those of make()'s icon, made on first use.
     static QIcon Icon(Maker make);
+
+    // An icon made for each device pixel ratio it is drawn at, when it is
+    // first drawn at that ratio: make(scale) gives its pixels there. For
+    // drawings, which render sharp at any ratio, so that only the ratios of
+    // the screens in use are rendered. Size questions take ratio one.
+    static QIcon PerScale(ScaleMaker make);
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
@@ -32,12 +40,13 @@ public:
 
 private:
     struct Shared {
-        Maker make;
-        std::optional<QIcon> made;
+        ScaleMaker make;
+        bool perScale = false;
+        std::vector<std::pair<qreal, QIcon>> made; // by scale, or one for all
     };
 
     explicit LazyIconEngine(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
-    const QIcon& Made();
+    const QIcon& Made(qreal scale = 1.0);
 
     std::shared_ptr<Shared> m_shared;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace koyo {
 namespace {
@@ -17,25 +18,58 @@ QByteArray ReadDrawing(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The whole drawing fitted to a pixmap of deviceSize pixels.
-QPixmap Draw(QSvgRenderer& renderer, const QSize& deviceSize) {
-    QPixmap pixmap(deviceSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+// The whole drawing fitted to an image of deviceSize pixels.
+QImage Draw(QSvgRenderer& renderer, const QSize& deviceSize) {
+    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    return pixmap;
+    return image;
 }
 
-QPixmap Render(const QByteArray& svg, qreal devicePixelRatio) {
-    if (svg.isEmpty())
-        return {};
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return {};
-    const QSize size = renderer.defaultSize();
-    QPixmap pixmap = Draw(renderer, QSize(qRound(size.width() * devicePixelRatio),
-                                          qRound(size.height() * devicePixelRatio)));
+// A drawing rendered through the image cache: the drawing is parsed only
+// when the cache lacks an image asked for.
+class CachedDrawing {
+public:
+    CachedDrawing(QByteArray svg, ImageCache& cache) : m_svg(std::move(svg)), m_cache(cache) {}
+
+    // At the drawing's own size, sharp at the device pixel ratio.
+    QImage AtRatio(qreal ratio) {
+        return Cached("own " + QByteArray::number(ratio, 'g', 17), [ratio](QSvgRenderer& renderer) {
+            const QSize size = renderer.defaultSize();
+            return Draw(renderer, QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+        });
+    }
+
+    // Fitted whole to a square of side pixels.
+    QImage Square(int side) {
+        return Cached("square " + QByteArray::number(side), [side](QSvgRenderer& renderer) {
+            return Draw(renderer, QSize(side, side));
+        });
+    }
+
+private:
+    // The request names the size the image is drawn at, for its key.
+    QImage Cached(const QByteArray& request, const std::function<QImage(QSvgRenderer&)>& draw) {
+        if (m_svg.isEmpty())
+            return {};
+        return m_cache.Image(ImageCache::Key(m_svg, request), [&] {
+            if (!m_renderer)
+                m_renderer = std::make_unique<QSvgRenderer>(m_svg);
+            return m_renderer->isValid() ? draw(*m_renderer) : QImage();
+        });
+    }
+
+    QByteArray m_svg;
+    ImageCache& m_cache;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+};
+
+QPixmap Render(const QByteArray& svg, qreal devicePixelRatio, ImageCache& cache) {
+    QPixmap pixmap = QPixmap::fromImage(CachedDrawing(svg, cache).AtRatio(devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -54,37 +88,41 @@ QByteArray MapColours(const QByteArray& svg) {
     constexpr qsizetype kTokenLength = 7;
     QByteArray mapped;
     mapped.reserve(svg.size());
-    for (qsizetype i = 0; i < svg.size();) {
-        const QByteArrayView here(svg.constData() + i, std::min(kTokenLength, svg.size() - i));
+    qsizetype copied = 0;
+    for (qsizetype at = svg.indexOf('#'); at >= 0; at = svg.indexOf('#', at + 1)) {
+        const QByteArrayView here = QByteArrayView(svg).sliced(at).first(
+            std::min(kTokenLength, svg.size() - at));
         const auto* match = std::find_if(std::begin(mapping), std::end(mapping),
                                          [&](const auto& m) { return m.first == here; });
-        if (match != std::end(mapping)) {
-            mapped += palette.color(match->second).name().toLatin1();
-            i += kTokenLength;
-        } else {
-            mapped += svg[i++];
-        }
+        if (match == std::end(mapping))
+            continue;
+        mapped += QByteArrayView(svg).sliced(copied, at - copied);
+        mapped += palette.color(match->second).name().toLatin1();
+        copied = at + kTokenLength;
     }
+    mapped += QByteArrayView(svg).sliced(copied);
     return mapped;
 }
 
 } // namespace
 
-QPixmap LoadImage(const QString& path, qreal devicePixelRatio) {
-    return Render(ReadDrawing(path), devicePixelRatio);
+QPixmap LoadImage(const QString& path, qreal devicePixelRatio, ImageCache& cache) {
+    return Render(ReadDrawing(path), devicePixelRatio, cache);
 }
 
-QPixmap LoadMappedImage(const QString& path, qreal devicePixelRatio) {
-    return Render(MapColours(ReadDrawing(path)), devicePixelRatio);
+QPixmap LoadMappedImage(const QString& path, qreal devicePixelRatio, ImageCache& cache) {
+    return Render(MapColours(ReadDrawing(path)), devicePixelRatio, cache);
 }
 
-QIcon LoadSquareIcon(const QString& path, std::initializer_list<int> sides) {
+QIcon LoadSquareIcon(const QString& path, std::initializer_list<int> sides, ImageCache& cache) {
     QIcon icon;
-    QSvgRenderer renderer(ReadDrawing(path));
-    if (!renderer.isValid())
-        return icon;
-    for (int side : sides)
-        icon.addPixmap(Draw(renderer, QSize(side, side)));
+    CachedDrawing drawing(ReadDrawing(path), cache);
+    for (int side : sides) {
+        const QImage image = drawing.Square(side);
+        if (image.isNull())
+            return QIcon();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

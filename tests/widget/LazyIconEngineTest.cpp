@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <vector>
+
 namespace koyo {
 namespace {
 
@@ -58,9 +60,45 @@ TEST(LazyIconEngineTest, MakesTheIconOnceWhenFirstDrawnAndShowsItsPixels) {
     EXPECT_EQ(painted.pixelColor(8, 8), QColor(Qt::red));
 }
 
+// A drawing made per ratio: only the ratios asked for are made, once each,
+// and each shows what an icon made at that ratio alone would show.
+TEST(LazyIconEngineTest, PerScaleMakesEachRatioOnceWhenFirstDrawnAtIt) {
+    auto atScale = [](qreal scale) {
+        QPixmap pixmap(qRound(16 * scale), qRound(16 * scale));
+        pixmap.fill(QColor::fromHsvF(scale / 4, 1, 1));
+        pixmap.setDevicePixelRatio(scale);
+        return QIcon(pixmap);
+    };
+    std::vector<qreal> made;
+    const QIcon lazy = LazyIconEngine::PerScale([&](qreal scale) {
+        made.push_back(scale);
+        return atScale(scale);
+    });
+    const QIcon copy = lazy;
+    for (int round = 0; round < 2; ++round) {
+        for (qreal ratio : {2.0, 1.0, 1.5}) {
+            const QPixmap shown = (round ? lazy : copy).pixmap(QSize(16, 16), ratio);
+            const QPixmap expected = atScale(ratio).pixmap(QSize(16, 16), ratio);
+            EXPECT_EQ(shown.toImage(), expected.toImage()) << ratio;
+            EXPECT_EQ(shown.devicePixelRatio(), ratio);
+        }
+    }
+    EXPECT_EQ(made, (std::vector<qreal>{2.0, 1.0, 1.5}));
+
+    QImage painted(32, 32, QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(2.0);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    lazy.paint(&painter, QRect(0, 0, 16, 16));
+    painter.end();
+    EXPECT_EQ(painted.pixel(8, 8), QColor::fromHsvF(0.5, 1, 1).rgb()); // the ratio two pixels
+    EXPECT_EQ(made.size(), 3u);
+}
+
 TEST(LazyIconEngineTest, AnEmptyMadeIconIsNull) {
     EXPECT_TRUE(LazyIconEngine::Icon([] { return QIcon(); }).isNull());
     EXPECT_TRUE(LazyIconEngine::Icon([] { return QIcon(); }).pixmap(16, 16).isNull());
+    EXPECT_TRUE(LazyIconEngine::PerScale([](qreal) { return QIcon(); }).isNull());
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 # to compare builds side by side; TOP=N also lists the N costliest functions.
 # The steps start one year back, where all three rows hold text; TODAY=1
 # starts them at today, whose row is empty.
+# Each program first runs the same steps once outside callgrind, so that the
+# measured run finds the image cache as a user's second run does (its marks
+# rendered before); COLD=1 leaves that out and counts the first renders too.
 # Needs valgrind and xvfb.
 set -euo pipefail
 build=$(cd "${1:?usage: daystep-bench.sh BUILD [LABEL=DAYSTEPBENCH ...]}" && pwd)
@@ -19,6 +22,8 @@ chmod 700 "$work"
 for pair in "$@"; do
   label=${pair%%=*} program=${pair#*=}
   out=$work/$label.callgrind
+  export XDG_CACHE_HOME=$work/$label.cache
+  [ -n "${COLD:-}" ] || "$program" "$work/thirty.DYR" "$steps" ${TODAY:+today} >/dev/null 2>&1
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
     "$program" "$work/thirty.DYR" "$steps" ${TODAY:+today} >/dev/null 2>"$work/$label.log" ||
     { cat "$work/$label.log"; exit 1; }

@@ -18,7 +18,9 @@ runs=${RUNS:-7}
 "$build/bin/koyo-cli" new "$work/empty.DYR"
 
 # A home folder as the first start leaves it (its birth-date question
-# cancelled), so that each measured start is an ordinary one.
+# cancelled), then one start of the 30-year diary, so that each measured
+# start is an ordinary one: its image cache (written soon after each start,
+# which the kill does not wait for) holds what both diaries show.
 home_of() {
   home=(HOME="$1" XDG_CONFIG_HOME="$1/.config" XDG_DATA_HOME="$1/.local/share"
         XDG_CACHE_HOME="$1/.cache" XDG_RUNTIME_DIR="$1/run" TMPDIR="$1/tmp" KOYO_APPDIR="$1/app")
@@ -34,7 +36,11 @@ xdotool windowfocus --sync "$question" key Escape
 sleep 1
 kill "$kpid"; wait "$kpid" 2>/dev/null || true
 [ -f "$seed/app/KOYO.OPT" ] || { echo "start-bench: the first start did not finish"; exit 1; }
-rm -rf "$seed/tmp"/* "$seed/run"/*
+env "${home[@]}" "$build/bin/koyo" "$work/thirty.DYR" >/dev/null 2>&1 & kpid=$!
+xdotool search --sync --onlyvisible --pid "$kpid" >/dev/null
+sleep 1
+kill "$kpid"; wait "$kpid" 2>/dev/null || true
+rm -rf "$seed/tmp"/* "$seed/run"/* "$seed/.local/state" # the killed runs' working copies
 
 # One start of a command line in a fresh copy of the seed home: "SECONDS KB".
 start_once() {

@@ -1,13 +1,12 @@
 #include "app/PrintJob.h"
 
 #include "app/DiaryPrinter.h"
+#include "app/PrintModule.h"
 #include "framework/Messages.h"
 #include "options/COptionData.h"
 #include "store/DiaryStrings.h"
 
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace koyo {
 
@@ -34,13 +33,12 @@ bool PrintJob::WritePdf(const QString& path, const std::vector<PrintedDay>& days
 }
 
 void PrintJob::Preview(QWidget* parent, const std::vector<PrintedDay>& days) const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_title);
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* target) { DiaryPrinter(m_resources, m_options.m_bIsShowEra != 0).Print(*target, days, m_title); });
-    preview.exec();
+    const PrintModuleApi* module = PrintModule::Program().Api();
+    if (!module)
+        return;
+    module->showPreview(parent, m_title, QStringLiteral("印刷プレビュー"), [&](QPagedPaintDevice& target) {
+        DiaryPrinter(m_resources, m_options.m_bIsShowEra != 0).Print(target, days, m_title);
+    });
 }
 
 } // namespace koyo

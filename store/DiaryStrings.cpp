@@ -57,6 +57,7 @@ constexpr StringEntry kDiaryTable[] = {
                      "<p>同じ月日の３年分を一度に見られる日記です。</p>"
                      "<p>日記は、あなたのコンピュータの中だけに保存されます。</p>"},
     {ids::UntitledDiary, "名称未設定"},
+    {ids::PrintModuleMissing, "印刷に使う部品を読み込めないため、印刷できません。百葉記をインストールし直してください。\n%1"},
 };
 
 static_assert(std::is_sorted(std::begin(kDiaryTable), std::end(kDiaryTable),

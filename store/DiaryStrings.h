@@ -55,5 +55,7 @@ inline constexpr unsigned AboutTitle = 62301;
 inline constexpr unsigned AboutText = 62302;
 // The title of a new diary when a recent file already carries the default name.
 inline constexpr unsigned UntitledDiary = 62303;
+// Printing when the print module cannot be loaded.
+inline constexpr unsigned PrintModuleMissing = 62400;
 
 } // namespace koyo::ids

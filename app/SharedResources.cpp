@@ -152,7 +152,8 @@ void SharedResources::LoadMarks() {
     for (MarkKind kind : {MarkKind::Weather, MarkKind::Feeling}) {
         auto& icons = kind == MarkKind::Weather ? m_hWeatherIcons : m_hFeelingIcons;
         const QString unchosen = ImagePath(MarkStem(kind, 0));
-        icons[0] = LazyIconEngine::PerScale([unchosen](qreal scale) { return MarkIcon(unchosen, scale); });
+        icons[0] = LazyIconEngine::PerScale(
+            [unchosen](qreal scale) { return MarkIcon(unchosen, scale); });
         for (int n = 1; n < kMarks; ++n)
             icons[n] = LoadMarkIcon(kind, n);
     }

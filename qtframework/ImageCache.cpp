@@ -34,8 +34,9 @@ ImageCache& ImageCache::Shared() {
     if (!shared) {
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        shared = new ImageCache(folder.isEmpty() ? QString() : folder + QStringLiteral("/koyo/images.cache"),
-                                QCoreApplication::instance());
+        const QString path =
+            folder.isEmpty() ? QString() : folder + QStringLiteral("/koyo/images.cache");
+        shared = new ImageCache(path, QCoreApplication::instance());
     }
     return *shared;
 }

@@ -40,7 +40,8 @@ public:
     QImage AtRatio(qreal ratio) {
         return Cached("own " + QByteArray::number(ratio, 'g', 17), [ratio](QSvgRenderer& renderer) {
             const QSize size = renderer.defaultSize();
-            return Draw(renderer, QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+            return Draw(renderer,
+                        QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
         });
     }
 

@@ -170,7 +170,8 @@ TEST_F(ImageCacheTest, AnImageUnusedForManyRunsLeavesTheFile) {
         if (showSeldom) {
             EXPECT_EQ(cache.Image(seldom, [&] { return image(0xff00ff00); }), image(0xff00ff00));
         }
-        EXPECT_TRUE(cache.Image(ImageCache::Key("drawing", "null"), [] { return QImage(); }).isNull());
+        const QByteArray nothing = ImageCache::Key("drawing", "null");
+        EXPECT_TRUE(cache.Image(nothing, [] { return QImage(); }).isNull());
         EXPECT_TRUE(cache.Save());
         return cache.Made();
     };

@@ -13,7 +13,7 @@ QFunctionPointer OnDemandModule::Resolve(const char* function) {
         return nullptr;
     const QFunctionPointer address = m_library.resolve(function);
     if (!address)
-        m_error = m_library.errorString();
+        m_error = QStringLiteral("%1: %2 missing").arg(m_library.fileName(), QLatin1String(function));
     return address;
 }
 

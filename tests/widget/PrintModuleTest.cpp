@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 
 namespace koyo {
@@ -20,21 +22,36 @@ TEST(PrintModuleTest, TheBuiltModuleLoadsAndOffersThePreview) {
     EXPECT_TRUE(sink.ids.empty());
 }
 
-// A folder without the module, and one whose module is no library: printing
-// says so each time it is asked for, and nothing is loaded.
+// Puts a module of the given contents into the folder under the print module's name.
+void PlaceModule(const QTemporaryDir& folder, const QByteArray& contents) {
+    QFile module(folder.filePath(QStringLiteral("%1.%2").arg(kPrintModuleName, KOYO_MODULE_SUFFIX)));
+    ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+    module.write(contents);
+}
+
+QByteArray LibraryWithoutTheEntry() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    const QFileInfoList found = platforms.entryInfoList({QStringLiteral("*qminimal.*")}, QDir::Files);
+    QFile library(found.value(0).filePath());
+    return library.open(QIODevice::ReadOnly) ? library.readAll() : QByteArray();
+}
+
+// A folder without the module, one whose module is no library, one whose
+// library lacks the entry: printing says so each time it is asked for.
 TEST(PrintModuleTest, AModuleThatCannotBeLoadedIsReportedEveryTime) {
-    QTemporaryDir empty, damaged;
-    QFile junk(damaged.filePath(QStringLiteral("%1.%2").arg(kPrintModuleName, KOYO_MODULE_SUFFIX)));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("not a library");
-    junk.close();
-    for (const QString& folder : {empty.path(), damaged.path()}) {
+    QTemporaryDir empty, damaged, foreign;
+    PlaceModule(damaged, "not a library");
+    const QByteArray library = LibraryWithoutTheEntry();
+    ASSERT_FALSE(library.isEmpty());
+    PlaceModule(foreign, library);
+    for (const QTemporaryDir* folder : {&empty, &damaged, &foreign}) {
         test::RecordingSink sink;
-        PrintModule module({folder});
+        PrintModule module({folder->path()});
         EXPECT_EQ(module.Api(), nullptr);
         EXPECT_EQ(module.Api(), nullptr);
         EXPECT_EQ(sink.ids, (std::vector<unsigned>{ids::PrintModuleMissing, ids::PrintModuleMissing}));
-        EXPECT_NE(sink.texts.front().find(folder.toStdString()), std::string::npos) << sink.texts.front();
+        EXPECT_NE(sink.texts.front().find(folder->path().toStdString()), std::string::npos)
+            << sink.texts.front();
     }
 }
 

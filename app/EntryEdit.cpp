@@ -1,5 +1,7 @@
 #include "app/EntryEdit.h"
 
+#include "app/EntryTextLayout.h"
+
 #include "framework/Messages.h"
 #include "store/DiaryStrings.h"
 #include "framework/StringTable.h"
@@ -11,10 +13,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStatusTipEvent>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace koyo {
 namespace {
@@ -30,27 +30,11 @@ QString TypedText(const QKeyEvent& event) {
     return {};
 }
 
-// The edit's document layout, which lets every paragraph keep its shaped
-// glyphs from its layout to its paints. Without that a paragraph's layout
-// drops the glyphs once its lines are broken, and every paint shapes the
-// text again. The flag is set where a paragraph is first laid out: the edit
-// lays out the text as soon as it is set, for its scroll bar and caret.
-class ShapedTextLayout : public QPlainTextDocumentLayout {
-public:
-    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-
-    QRectF blockBoundingRect(const QTextBlock& block) const override {
-        if (block.isValid() && !block.layout()->cacheEnabled())
-            block.layout()->setCacheEnabled(true);
-        return QPlainTextDocumentLayout::blockBoundingRect(block);
-    }
-};
-
 } // namespace
 
 EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
     auto* shown = new QTextDocument(this);
-    shown->setDocumentLayout(new ShapedTextLayout(shown));
+    shown->setDocumentLayout(new EntryTextLayout(shown));
     shown->setDefaultFont(document()->defaultFont());
     setDocument(shown); // the text control deletes its own document
     // Lines wrap at the edge; only the vertical scroll bar, always shown.

@@ -24,7 +24,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusTipEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 #include <vector>
@@ -332,6 +335,22 @@ TEST_F(DayViewTest, TheTypedTextReachesTheDiaryAndComesBack) {
     EXPECT_EQ(panes[0]->Edit()->GetWindowText(), Utf8ToCp932("今日は晴れ\r\n😀"));
     EXPECT_FALSE(panes[0]->Edit()->IsModifiedSinceLoad());
     EXPECT_FALSE(panes[0]->Edit()->CanUndo()); // a shown entry is nothing to undo
+}
+
+TEST_F(DayViewTest, WhatIsTypedIntoAParagraphIsShaped) {
+    Open(2023, 11, 23);
+    EntryEdit* edit = panes[0]->Edit();
+    edit->SetWindowText(Utf8ToCp932("今日は晴れ\r\n明日も晴れ"));
+    const QTextBlock first = edit->document()->firstBlock();
+    edit->document()->documentLayout()->blockBoundingRect(first); // as the first paint does
+    Type(edit, QStringLiteral("AV"));
+    edit->document()->documentLayout()->blockBoundingRect(first);
+    // Runs that skip the shaper may only hold Japanese, never the typed
+    // pair whose kerning the shaper gives.
+    for (const QTextLayout::FormatRange& run : first.layout()->formats())
+        EXPECT_GE(run.start, 2);
+    edit->undo();
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("今日は晴れ\n明日も晴れ"));
 }
 
 TEST_F(DayViewTest, EditCommandsInAPastYear) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QPlainTextDocumentLayout>
+#include <QSet>
+
+class QString;
+class QTextLayout;
+
+namespace koyo {
+
+// The layout of an entry edit's document. Every paragraph keeps its shaped
+// glyphs from its layout to its paints: without that a paragraph's layout
+// drops them once its lines are broken, and every paint shapes the text
+// again. Runs of kana, kanji and Japanese punctuation skip the text shaper
+// wherever the shaper could not change them: their glyphs and advances come
+// straight from the font, which is most of the cost of laying out Japanese
+// (the shaper is called for every change between kanji and kana). A
+// paragraph where that cannot be shown is shaped whole, as before.
+class EntryTextLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    // The edit lays out every paragraph through here, as soon as its text is
+    // set (for its scroll bar and caret) and when it paints.
+    QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+protected:
+    // An edited paragraph is laid out again at once, shaped whole.
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+    // The plain Japanese characters known to come out of the shaper as they
+    // went in, in the document's font: a paragraph of those alone needs no
+    // check of its glyphs.
+    class PlainCharacters {
+    public:
+        // Whether the paragraph's marked runs were laid out as the shaper
+        // would have laid them out.
+        bool Holds(const QTextLayout& layout, const QString& text, const QFont& font);
+
+    private:
+        void Learn(const QTextLayout& layout, const QString& text);
+
+        QFont m_font;
+        QSet<char16_t> m_known;
+    };
+
+    mutable PlainCharacters m_plain;
+};
+
+} // namespace koyo

@@ -8,9 +8,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace koyo {
@@ -51,8 +53,9 @@ bool MarkPlainRuns(const QTextBlock& block) {
 QString FontKey(const QRawFont& font) { return font.familyName() + u'\n' + font.styleName(); }
 
 // What could make the shaper change a run in a font, read once per font.
+// The map's nodes stay where they are, so what it gives stays valid.
 const Triggers& TriggersOf(const QRawFont& font) {
-    static QHash<QString, Triggers> known;
+    static std::unordered_map<QString, Triggers> known;
     const QString key = FontKey(font);
     auto found = known.find(key);
     if (found == known.end()) {
@@ -65,20 +68,51 @@ const Triggers& TriggersOf(const QRawFont& font) {
                                  false};
         for (const char* apple : {"morx", "mort", "kerx", "trak"})
             tables.aat = tables.aat || !font.fontTable(apple).isEmpty();
-        found = known.insert(key, ShapingTriggers(tables));
+        found = known.emplace(key, ShapingTriggers(tables)).first;
     }
-    return *found;
+    return found->second;
 }
 
 bool IsTrigger(const std::vector<std::uint16_t>& triggers, quint32 glyph) {
     return std::binary_search(triggers.begin(), triggers.end(), glyph);
 }
 
+// The script each character of a paragraph is laid out in: punctuation and
+// other characters common to all scripts take that of the character before
+// them (at the start, of the first after them), as the layout divides the
+// text. The fonts tried for a character depend on it.
+QList<QChar::Script> ScriptsOf(const QString& text) {
+    QList<QChar::Script> scripts(text.size(), QChar::Script_Common);
+    QChar::Script current = QChar::Script_Common;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair)
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        const QChar::Script script = QChar::script(c);
+        if (script > QChar::Script_Common) {
+            if (current == QChar::Script_Common) // the first: the ones before take it
+                std::fill(scripts.begin(), scripts.begin() + i, script);
+            current = script;
+        }
+        scripts[i] = current;
+        if (pair)
+            scripts[++i] = current;
+    }
+    return scripts;
+}
+
+// A plain character as the key of what is known of it: with its script.
+quint32 PlainKey(QChar c, QChar::Script script) {
+    return static_cast<quint32>(script) << 16 | c.unicode();
+}
+
 // Whether the shaper would have left the marked runs as they were laid out:
 // every font that shows part of them is one whose changes can be told, and
 // none of its glyphs anywhere in the paragraph is one that a change starts
 // from or takes in (a ligature may begin in a run and end outside it).
-bool PlainRunsHold(const QTextLayout& layout) {
+bool PlainRunsHold(const QTextLayout& layout, const QString& text) {
     QHash<QString, const std::vector<std::uint16_t>*> fonts;
     for (const QTextLayout::FormatRange& run : layout.formats()) {
         for (const QGlyphRun& glyphs : layout.glyphRuns(run.start, run.length)) {
@@ -88,7 +122,7 @@ bool PlainRunsHold(const QTextLayout& layout) {
             fonts.insert(FontKey(glyphs.rawFont()), &*triggers);
         }
     }
-    for (const QGlyphRun& glyphs : layout.glyphRuns(0, static_cast<int>(layout.text().size()))) {
+    for (const QGlyphRun& glyphs : layout.glyphRuns(0, static_cast<int>(text.size()))) {
         const auto font = fonts.constFind(FontKey(glyphs.rawFont()));
         if (font == fonts.cend())
             continue;
@@ -121,35 +155,82 @@ bool EntryTextLayout::PlainCharacters::Holds(const QTextLayout& layout, const QS
                                              const QFont& font) {
     if (font != m_font) {
         m_font = font;
+        m_fonts.clear();
         m_known.clear();
     }
-    if (std::all_of(text.begin(), text.end(), [this](QChar c) { return m_known.contains(c.unicode()); }))
+    if (Known(text))
         return true;
-    if (!PlainRunsHold(layout))
+    if (!PlainRunsHold(layout, text))
         return false;
     Learn(layout, text);
     return true;
 }
 
-// A paragraph of plain Japanese alone, shown in one font, gives each
-// character's glyph in turn: the characters whose glyphs start no change
-// need no checking again.
-void EntryTextLayout::PlainCharacters::Learn(const QTextLayout& layout, const QString& text) {
-    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return IsPlainJapanese(c.unicode()); }))
-        return;
-    QList<quint32> glyphs;
-    const QList<QGlyphRun> runs = layout.glyphRuns(0, static_cast<int>(text.size()));
-    for (const QGlyphRun& run : runs) {
-        if (FontKey(run.rawFont()) != FontKey(runs.front().rawFont()))
-            return;
-        glyphs += run.glyphIndexes();
+// Every plain character known, and none of the others a glyph of those
+// characters' fonts that could start or take part in a change.
+bool EntryTextLayout::PlainCharacters::Known(const QString& text) {
+    QVarLengthArray<int, 4> used;
+    const QList<QChar::Script> scripts = ScriptsOf(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsPlainJapanese(text[i].unicode()))
+            continue;
+        const int font = m_known.value(PlainKey(text[i], scripts[i]), -1);
+        if (font < 0)
+            return false;
+        if (!used.contains(font))
+            used.append(font);
     }
-    if (glyphs.size() != text.size())
-        return;
-    const std::vector<std::uint16_t>& triggers = *TriggersOf(runs.front().rawFont());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (!IsTrigger(triggers, glyphs[i]))
-            m_known.insert(text[i].unicode());
+    for (const QChar c : text) {
+        if (IsPlainJapanese(c.unicode()))
+            continue;
+        if (c.isSurrogate())
+            return false;
+        for (const int font : used)
+            if (!Harmless(m_fonts[static_cast<std::size_t>(font)], c))
+                return false;
+    }
+    return true;
+}
+
+bool EntryTextLayout::PlainCharacters::Harmless(KnownFont& font, QChar c) {
+    if (font.harmless.contains(c.unicode()))
+        return true;
+    const QList<quint32> glyphs = font.raw.glyphIndexesForString(QString(c));
+    if (glyphs.size() != 1 || IsTrigger(*font.triggers, glyphs.front()))
+        return false;
+    font.harmless.insert(c.unicode());
+    return true;
+}
+
+// A marked run shown in one font gives each character's glyph in turn: the
+// characters whose glyphs start no change need no checking again.
+void EntryTextLayout::PlainCharacters::Learn(const QTextLayout& layout, const QString& text) {
+    const QList<QChar::Script> scripts = ScriptsOf(text);
+    for (const QTextLayout::FormatRange& run : layout.formats()) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(run.start, run.length);
+        QList<quint32> glyphs;
+        for (const QGlyphRun& glyphRun : runs) {
+            if (FontKey(glyphRun.rawFont()) != FontKey(runs.front().rawFont()))
+                return;
+            glyphs += glyphRun.glyphIndexes();
+        }
+        if (glyphs.size() != run.length)
+            continue;
+        const int font = FontIndex(runs.front().rawFont());
+        const std::vector<std::uint16_t>& triggers = *m_fonts[static_cast<std::size_t>(font)].triggers;
+        for (int i = 0; i < run.length; ++i)
+            if (!IsTrigger(triggers, glyphs[i]))
+                m_known.insert(PlainKey(text[run.start + i], scripts[run.start + i]), font);
+    }
+}
+
+int EntryTextLayout::PlainCharacters::FontIndex(const QRawFont& raw) {
+    const QString key = FontKey(raw);
+    for (std::size_t i = 0; i < m_fonts.size(); ++i)
+        if (FontKey(m_fonts[i].raw) == key)
+            return static_cast<int>(i);
+    m_fonts.push_back({raw, &*TriggersOf(raw), {}});
+    return static_cast<int>(m_fonts.size() - 1);
 }
 
 void EntryTextLayout::documentChanged(int from, int charsRemoved, int charsAdded) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QPlainTextDocumentLayout>
+#include <QRawFont>
 #include <QSet>
+
+#include <cstdint>
+#include <vector>
 
 class QString;
 class QTextLayout;
@@ -31,8 +36,10 @@ protected:
 
 private:
     // The plain Japanese characters known to come out of the shaper as they
-    // went in, in the document's font: a paragraph of those alone needs no
-    // check of its glyphs.
+    // went in, in the document's font and the script they are laid out in
+    // (punctuation takes its neighbours'), with the font that shows each: a
+    // paragraph of those, and of other characters that are no glyph of
+    // those fonts a change could involve, needs no check of its glyphs.
     class PlainCharacters {
     public:
         // Whether the paragraph's marked runs were laid out as the shaper
@@ -40,10 +47,21 @@ private:
         bool Holds(const QTextLayout& layout, const QString& text, const QFont& font);
 
     private:
+        struct KnownFont {
+            QRawFont raw;
+            const std::vector<std::uint16_t>* triggers;
+            QSet<char16_t> harmless; // characters that are no such glyph of the font
+        };
+
+        bool Known(const QString& text);
+        static bool Harmless(KnownFont& font, QChar c);
         void Learn(const QTextLayout& layout, const QString& text);
+        int FontIndex(const QRawFont& raw);
 
         QFont m_font;
-        QSet<char16_t> m_known;
+        std::vector<KnownFont> m_fonts;
+        // A plain character in its script, and the index of its font in m_fonts.
+        QHash<quint32, int> m_known;
     };
 
     mutable PlainCharacters m_plain;

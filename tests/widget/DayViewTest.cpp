@@ -25,11 +25,14 @@
 #include <QLabel>
 #include <QStatusTipEvent>
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace koyo {
@@ -335,6 +338,49 @@ TEST_F(DayViewTest, TheTypedTextReachesTheDiaryAndComesBack) {
     EXPECT_EQ(panes[0]->Edit()->GetWindowText(), Utf8ToCp932("今日は晴れ\r\n😀"));
     EXPECT_FALSE(panes[0]->Edit()->IsModifiedSinceLoad());
     EXPECT_FALSE(panes[0]->Edit()->CanUndo()); // a shown entry is nothing to undo
+}
+
+// The glyphs of a paragraph's layout with their places, in order of place
+// (the layout groups them by font).
+std::vector<std::tuple<qreal, qreal, quint32>> GlyphsOf(const QTextLayout& layout, int length) {
+    std::vector<std::tuple<qreal, qreal, quint32>> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns(0, length)) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            glyphs.emplace_back(places[i].y(), places[i].x(), indexes[i]);
+    }
+    std::sort(glyphs.begin(), glyphs.end());
+    return glyphs;
+}
+
+TEST_F(DayViewTest, PastYearsShowTheGlyphsTheShaperGives) {
+    Open(2023, 11, 23);
+    EntryEdit* edit = panes[1]->Edit();
+    const QString paragraphs[] = {
+        QStringLiteral("夕食は鍋焼きうどん。母から電話があり、週末に帰ると伝えた。"),
+        QStringLiteral("ABC商店でノートを3冊、AVとToを買った。"),
+        QStringLiteral("か\u3099き\u309Aの音、e\u0301とa\u0300。"), // combining marks join kana
+        QStringLiteral("ﾒﾓ: 来週の水曜日までに書類を出すこと。fi fl office"),
+    };
+    for (const QString& paragraph : paragraphs) {
+        edit->setPlainText(paragraph + u'\n' + paragraph);
+        for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
+            edit->document()->documentLayout()->blockBoundingRect(block);
+            QTextLayout shaped(paragraph, edit->document()->defaultFont());
+            shaped.setTextOption(edit->document()->defaultTextOption());
+            shaped.beginLayout();
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                QTextLine line = shaped.createLine();
+                line.setLineWidth(block.layout()->lineAt(i).width());
+                line.setPosition(block.layout()->lineAt(i).position());
+            }
+            shaped.endLayout();
+            EXPECT_EQ(GlyphsOf(*block.layout(), static_cast<int>(paragraph.size())),
+                      GlyphsOf(shaped, static_cast<int>(paragraph.size())))
+                << paragraph.toStdString();
+        }
+    }
 }
 
 TEST_F(DayViewTest, WhatIsTypedIntoAParagraphIsShaped) {

@@ -9,14 +9,10 @@ PrintModule::PrintModule(QStringList folders)
     : m_module(QString::fromLatin1(kPrintModuleName), std::move(folders)) {}
 
 const PrintModuleApi* PrintModule::Api() {
-    const auto entry = reinterpret_cast<PrintModuleEntry>(m_module.Resolve(kPrintModuleEntry));
-    const PrintModuleApi* api = entry ? entry() : nullptr;
-    if (api && api->version == kPrintModuleVersion)
-        return api;
-    const QString cause = api ? QStringLiteral("%1: a module of another version").arg(kPrintModuleName)
-                              : m_module.Error();
-    ShowMessage(ids::PrintModuleMissing, cause.toStdString());
-    return nullptr;
+    const auto* api = m_module.Table<PrintModuleApi>(kPrintModuleEntry, kPrintModuleVersion);
+    if (!api)
+        ShowMessage(ids::PrintModuleMissing, m_module.Error().toStdString());
+    return api;
 }
 
 PrintModule& PrintModule::Program() {

@@ -12,6 +12,7 @@
 #include "options/BirthDateQuestion.h"
 #include "qtframework/CommandActions.h"
 #include "qtframework/QSettingsStore.h"
+#include "qtframework/SvgModule.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
     for (const char* name : {"SAMPLE.OPT", "PUBLIC.365"})
         std::filesystem::copy_file(std::filesystem::path(KOYO_BIN_DIR) / name, appFolder / name);
     setenv("KOYO_APPDIR", appFolder.c_str(), 1);
+    koyo::SvgModule::SetProgramFolders({QStringLiteral(KOYO_BIN_DIR)}); // the images it lacks
 
     koyo::QSettingsStore settings(folder.filePath(QStringLiteral("settings.ini")));
     koyo::CKoyoApp app(settings);

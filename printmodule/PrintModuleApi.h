@@ -35,6 +35,5 @@ inline constexpr int kPrintModuleVersion = 1;
 inline constexpr char kPrintModuleName[] = "koyo-print";
 // The exported function that returns the module's PrintModuleApi.
 inline constexpr char kPrintModuleEntry[] = "koyo_print_module";
-using PrintModuleEntry = const PrintModuleApi* (*)();
 
 } // namespace koyo

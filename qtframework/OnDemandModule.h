@@ -20,6 +20,19 @@ public:
     QFunctionPointer Resolve(const char* function);
     const QString& Error() const { return m_error; }
 
+    // The module's table of functions, which its entry (a C function without
+    // arguments) returns; nullptr when the module cannot be loaded, lacks the
+    // entry or is of another build than the table's version (Error() says which).
+    template <class Api>
+    const Api* Table(const char* entry, int version) {
+        const auto function = reinterpret_cast<const Api* (*)()>(Resolve(entry));
+        const Api* api = function ? function() : nullptr;
+        if (!api || api->version == version)
+            return api;
+        m_error = QStringLiteral("%1: a module of another version").arg(m_library.fileName());
+        return nullptr;
+    }
+
     // Where the program's modules are: beside the executable (the build tree,
     // a copy run from its folder), then where the installation puts them.
     static QStringList ProgramFolders();

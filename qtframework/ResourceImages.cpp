@@ -1,12 +1,13 @@
 #include "qtframework/ResourceImages.h"
 
+#include "qtframework/SvgModule.h"
+
 #include <QApplication>
 #include <QFile>
-#include <QPainter>
 #include <QPalette>
-#include <QSvgRenderer>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -18,55 +19,55 @@ QByteArray ReadDrawing(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The whole drawing fitted to an image of deviceSize pixels.
-QImage Draw(QSvgRenderer& renderer, const QSize& deviceSize) {
-    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
-// A drawing rendered through the image cache: the drawing is parsed only
-// when the cache lacks an image asked for.
+// A drawing rendered through the image cache: the drawing is parsed, by the
+// SVG module, only when the cache lacks an image asked for.
 class CachedDrawing {
 public:
     CachedDrawing(QByteArray svg, ImageCache& cache) : m_svg(std::move(svg)), m_cache(cache) {}
 
     // At the drawing's own size, sharp at the device pixel ratio.
     QImage AtRatio(qreal ratio) {
-        return Cached("own " + QByteArray::number(ratio, 'g', 17), [ratio](QSvgRenderer& renderer) {
-            const QSize size = renderer.defaultSize();
-            return Draw(renderer,
-                        QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+        return Cached("own " + QByteArray::number(ratio, 'g', 17), [ratio](QSize size) {
+            return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
         });
     }
 
     // Fitted whole to a square of side pixels.
     QImage Square(int side) {
-        return Cached("square " + QByteArray::number(side), [side](QSvgRenderer& renderer) {
-            return Draw(renderer, QSize(side, side));
-        });
+        return Cached("square " + QByteArray::number(side), [side](QSize) { return QSize(side, side); });
     }
 
 private:
+    using Closer = void (*)(SvgDrawing*);
+    // The size in pixels to draw at, from the drawing's own size.
+    using DeviceSize = std::function<QSize(QSize defaultSize)>;
+
     // The request names the size the image is drawn at, for its key.
-    QImage Cached(const QByteArray& request, const std::function<QImage(QSvgRenderer&)>& draw) {
+    QImage Cached(const QByteArray& request, const DeviceSize& deviceSize) {
         if (m_svg.isEmpty())
             return {};
         return m_cache.Image(ImageCache::Key(m_svg, request), [&] {
-            if (!m_renderer)
-                m_renderer = std::make_unique<QSvgRenderer>(m_svg);
-            return m_renderer->isValid() ? draw(*m_renderer) : QImage();
+            if (!Parse())
+                return QImage();
+            return m_api->render(*m_drawing, deviceSize(m_api->defaultSize(*m_drawing)));
         });
+    }
+
+    // Whether the drawing is parsed, parsing it the first time.
+    bool Parse() {
+        if (!m_api) {
+            m_api = SvgModule::Program().Api();
+            if (!m_api)
+                return false;
+            m_drawing = {m_api->open(m_svg), m_api->close};
+        }
+        return m_drawing != nullptr;
     }
 
     QByteArray m_svg;
     ImageCache& m_cache;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    const SvgModuleApi* m_api = nullptr;
+    std::unique_ptr<SvgDrawing, Closer> m_drawing{nullptr, nullptr};
 };
 
 QPixmap Render(const QByteArray& svg, qreal devicePixelRatio, ImageCache& cache) {

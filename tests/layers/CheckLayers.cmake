@@ -7,9 +7,9 @@
 # The core, lowest first: the foundation (base, file, text, calendar) owns no
 # application vocabulary; cli is the top of the core side.
 set(core_layers base file text calendar framework store options document features cli)
-# The Qt side on top of the core, lowest first (printmodule: the print module,
-# which holds Qt's printing alone).
-set(qt_layers printmodule qtframework app)
+# The Qt side on top of the core, lowest first (printmodule, svgmodule: the
+# print and SVG modules, which hold Qt's printing and SVG renderer alone).
+set(qt_layers printmodule svgmodule qtframework app)
 
 if(NOT ROOT)
   message(FATAL_ERROR "CheckLayers: pass -DROOT=<source folder>")

@@ -24,18 +24,21 @@ for f in usr/bin/koyo usr/bin/koyo-cli usr/share/koyo/SAMPLE.OPT usr/share/koyo/
   [ -e "$root/$f" ] || { echo "missing in the package: /$f"; exit 1; }
 done
 
-# Printing lives in the module the window loads when the user first prints:
-# the package holds it where the program looks (bin/../lib.../koyo), the
-# program itself does not link Qt's print support, the package depends on it.
-module=$(cd "$root/usr" && find lib* -path '*/koyo/koyo-print.so')
-[ -n "$module" ] || { echo "missing in the package: the print module koyo-print.so"; exit 1; }
-if readelf -d "$root/usr/bin/koyo" | grep -q 'libQt6PrintSupport'; then
-  echo "koyo links Qt's print support; only the print module should"; exit 1
-fi
-readelf -d "$root/usr/$module" | grep -q 'libQt6PrintSupport' ||
-  { echo "the print module does not link Qt's print support"; exit 1; }
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6printsupport6' ||
-  { echo "no dependency on Qt's print support"; exit 1; }
+# Printing and drawing the images live in modules the window loads when first
+# needed (the user prints, the image cache lacks an image): the package holds
+# each where the program looks (bin/../lib.../koyo), the program itself does
+# not link the Qt library the module holds, the package depends on it.
+check_module() { # MODULE WHAT LIBRARY PACKAGE
+  module=$(cd "$root/usr" && find lib* -path "*/koyo/$1.so")
+  [ -n "$module" ] || { echo "missing in the package: the $2 module $1.so"; exit 1; }
+  if readelf -d "$root/usr/bin/koyo" | grep -q "$3"; then
+    echo "koyo links $3; only the $2 module should"; exit 1
+  fi
+  readelf -d "$root/usr/$module" | grep -q "$3" || { echo "the $2 module does not link $3"; exit 1; }
+  dpkg-deb --field "$deb" Depends | grep -q "$4" || { echo "no dependency on $4"; exit 1; }
+}
+check_module koyo-print print libQt6PrintSupport libqt6printsupport6
+check_module koyo-svg SVG libQt6Svg libqt6svg6
 
 # Run from the unpacked root as a fresh user would: a new home, no build tree.
 home=$work/home

@@ -34,7 +34,8 @@ QString TypedText(const QKeyEvent& event) {
 
 EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxTextLength) {
     auto* shown = new QTextDocument(this);
-    shown->setDocumentLayout(new EntryTextLayout(shown));
+    m_layout = new EntryTextLayout(shown);
+    shown->setDocumentLayout(m_layout);
     shown->setDefaultFont(document()->defaultFont());
     setDocument(shown); // the text control deletes its own document
     // Lines wrap at the edge; only the vertical scroll bar, always shown.
@@ -48,6 +49,11 @@ EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxText
         ShowRefusal(false);
         emit EntryChanged();
     });
+}
+
+void EntryEdit::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    m_layout->AllowUnshapedRuns();
 }
 
 std::string EntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }

@@ -7,6 +7,8 @@
 
 namespace koyo {
 
+class EntryTextLayout;
+
 // The multi-line edit of a day's entry text. It holds at most the bytes the
 // diary stores for one entry (or a smaller limit set for it), counted in CP932 as the text will be saved
 // (line ends as CR LF): typing, input-method text, pasting or dropping that
@@ -48,6 +50,7 @@ signals:
     void EntryChanged();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -60,6 +63,7 @@ private:
     void ShowRefusal(bool shown);
 
     std::size_t m_limit;
+    EntryTextLayout* m_layout;
 
     bool m_loading = false;
     // The text as last loaded, and whether the edit takes typing; nullopt

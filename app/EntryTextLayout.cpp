@@ -141,7 +141,7 @@ QRectF EntryTextLayout::blockBoundingRect(const QTextBlock& block) const {
     QTextLayout* layout = block.layout();
     if (!layout->cacheEnabled())
         layout->setCacheEnabled(true);
-    if (layout->lineCount() == 0 && MarkPlainRuns(block)) {
+    if (m_unshapedRuns && layout->lineCount() == 0 && MarkPlainRuns(block)) {
         const QRectF laidOut = QPlainTextDocumentLayout::blockBoundingRect(block);
         if (m_plain.Holds(*layout, block.text(), document()->defaultFont()))
             return laidOut;

@@ -30,6 +30,12 @@ public:
     // set (for its scroll bar and caret) and when it paints.
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+    // Lets paragraphs laid out from now on skip the shaper in their plain
+    // runs. The edit allows it once it is first shown: the unshaped runs need
+    // font engines of their own, which the window's first appearance need
+    // not wait for, while the day steps after it gain from them.
+    void AllowUnshapedRuns() { m_unshapedRuns = true; }
+
 protected:
     // An edited paragraph is laid out again at once, shaped whole.
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -65,6 +71,7 @@ private:
     };
 
     mutable PlainCharacters m_plain;
+    bool m_unshapedRuns = false;
 };
 
 } // namespace koyo

@@ -356,6 +356,7 @@ std::vector<std::tuple<qreal, qreal, quint32>> GlyphsOf(const QTextLayout& layou
 
 TEST_F(DayViewTest, PastYearsShowTheGlyphsTheShaperGives) {
     Open(2023, 11, 23);
+    window.show(); // the edits skip the shaper only once they have been shown
     EntryEdit* edit = panes[1]->Edit();
     const QString paragraphs[] = {
         QStringLiteral("夕食は鍋焼きうどん。母から電話があり、週末に帰ると伝えた。"),
@@ -385,6 +386,7 @@ TEST_F(DayViewTest, PastYearsShowTheGlyphsTheShaperGives) {
 
 TEST_F(DayViewTest, WhatIsTypedIntoAParagraphIsShaped) {
     Open(2023, 11, 23);
+    window.show();
     EntryEdit* edit = panes[0]->Edit();
     edit->SetWindowText(Utf8ToCp932("今日は晴れ\r\n明日も晴れ"));
     const QTextBlock first = edit->document()->firstBlock();

@@ -12,6 +12,7 @@
 #include "app/CMainFrame.h"
 #include "app/PrintRangeDlg.h"
 #include "app/PrintJob.h"
+#include "qtframework/CellFontSizes.h"
 #include "app/CTickerBar.h"
 #include "app/CommandTable.h"
 #include "document/DiaryTemplate.h"
@@ -156,6 +157,7 @@ void CKoyoApp::CreateFrame() {
                      m_actions->CreateToolBar(m_frame.get()));
     m_actions->AttachTo(m_frame.get());
     m_frame->SetCanClose([this] { return m_sdi->CanClose(); });
+    m_frame->SetAfterFirstPaint([] { CellFontSizes::Shared().Check(); });
     m_dialogs.SetParent(m_frame.get());
     m_sdi->SetTitleListener([this] { ShowTitle(); });
 

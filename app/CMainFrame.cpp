@@ -19,9 +19,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <utility>
 
 namespace koyo {
 
@@ -278,8 +281,13 @@ void CMainFrame::changeEvent(QEvent* event) {
 
 // The window is first exposed once the window system has framed it.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
         FitPendingOuter();
+        // The window paints as it handles the exposure, after this filter:
+        // the task is queued behind that.
+        if (m_afterFirstPaint && windowHandle()->isExposed())
+            QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, nullptr));
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -47,6 +47,9 @@ public:
     // Asked on close after the placement is stored (the save question);
     // false keeps the frame open.
     void SetCanClose(std::function<bool()> canClose);
+    // Runs task once, as soon as the window has first been painted: for work
+    // that the window's first appearance need not wait for.
+    void SetAfterFirstPaint(std::function<void()> task) { m_afterFirstPaint = std::move(task); }
 
     // The ticker on the status bar; started once at the end of start-up.
     CTickerBar* Ticker() const { return m_wndStatusBar; }
@@ -104,6 +107,7 @@ private:
 
     SettingsStore& m_settings;
     std::function<bool()> m_canClose;
+    std::function<void()> m_afterFirstPaint;
 };
 
 } // namespace koyo

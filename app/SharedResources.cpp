@@ -1,5 +1,6 @@
 #include "app/SharedResources.h"
 
+#include "qtframework/CellFontSizes.h"
 #include "qtframework/LazyIconEngine.h"
 #include "qtframework/ResourceImages.h"
 #include "options/COptionData.h"
@@ -9,12 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
 
-#include <algorithm>
 
 namespace koyo {
 namespace {
@@ -70,11 +69,7 @@ QFont LatinFont(const QString& family) {
 QFont CellFont(QFont font, int cellHeight, QFont::Weight weight, bool italic) {
     font.setWeight(weight);
     font.setItalic(italic);
-    font.setPixelSize(cellHeight);
-    const QFontMetrics metrics(font);
-    const int cell = metrics.ascent() + metrics.descent();
-    if (cell > 0 && cell != cellHeight)
-        font.setPixelSize(std::max(1, (cellHeight * cellHeight + cell / 2) / cell));
+    font.setPixelSize(CellFontSizes::Shared().PixelSize(font, cellHeight));
     return font;
 }
 

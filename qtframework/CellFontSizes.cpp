@@ -49,7 +49,7 @@ int CellFontSizes::PixelSize(const QFont& font, int cellHeight) {
     const QString key = KeyOf(font, cellHeight);
     if (const auto used = m_used.constFind(key); used != m_used.cend())
         return used->pixels;
-    Size size{font, cellHeight, m_stored.value(key), false};
+    Size size{font.toString(), cellHeight, m_stored.value(key), false};
     // A stored size far from the cell is no size a font gives.
     if (size.pixels < 1 || size.pixels > 4 * cellHeight) {
         size.pixels = Measure(font, cellHeight);
@@ -66,7 +66,9 @@ void CellFontSizes::Check() {
         Size& size = it.value();
         if (!size.measured) {
             size.measured = true;
-            const int measured = Measure(size.font, size.cellHeight);
+            QFont font;
+            font.fromString(size.font);
+            const int measured = Measure(font, size.cellHeight);
             changed = changed || measured != size.pixels;
             size.pixels = measured;
         }

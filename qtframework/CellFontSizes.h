@@ -33,7 +33,9 @@ public:
 
 private:
     struct Size {
-        QFont font;
+        // The font as QFont::toString gives it: the object may outlive the
+        // application, after which no QFont may be destroyed.
+        QString font;
         int cellHeight = 0;
         int pixels = 0;
         bool measured = false;

@@ -14,7 +14,6 @@
 #include <QPalette>
 #include <QPixmap>
 
-
 namespace koyo {
 namespace {
 

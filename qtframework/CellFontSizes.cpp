@@ -1,10 +1,11 @@
 #include "qtframework/CellFontSizes.h"
 
+#include "qtframework/CacheFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -25,11 +26,7 @@ QString KeyOf(QFont font, int cellHeight) {
 CellFontSizes::CellFontSizes(QString filePath) : m_path(std::move(filePath)) {}
 
 CellFontSizes& CellFontSizes::Shared() {
-    static CellFontSizes shared([] {
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        return folder.isEmpty() ? QString() : folder + QStringLiteral("/koyo/cell-fonts.ini");
-    }());
+    static CellFontSizes shared(ProgramCacheFile(QStringLiteral("cell-fonts.ini")));
     return shared;
 }
 

@@ -1,12 +1,13 @@
 #include "qtframework/ImageCache.h"
 
+#include "qtframework/CacheFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sodium.h>
@@ -32,11 +33,8 @@ ImageCache::~ImageCache() {
 ImageCache& ImageCache::Shared() {
     static QPointer<ImageCache> shared;
     if (!shared) {
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-        const QString path =
-            folder.isEmpty() ? QString() : folder + QStringLiteral("/koyo/images.cache");
-        shared = new ImageCache(path, QCoreApplication::instance());
+        shared = new ImageCache(ProgramCacheFile(QStringLiteral("images.cache")),
+                                QCoreApplication::instance());
     }
     return *shared;
 }

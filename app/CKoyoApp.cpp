@@ -157,7 +157,10 @@ void CKoyoApp::CreateFrame() {
                      m_actions->CreateToolBar(m_frame.get()));
     m_actions->AttachTo(m_frame.get());
     m_frame->SetCanClose([this] { return m_sdi->CanClose(); });
-    m_frame->SetAfterFirstPaint([] { CellFontSizes::Shared().Check(); });
+    m_frame->SetAfterFirstPaint([this] {
+        CellFontSizes::Shared().Check();
+        m_resources->PrepareDayLabelFonts();
+    });
     m_dialogs.SetParent(m_frame.get());
     m_sdi->SetTitleListener([this] { ShowTitle(); });
 

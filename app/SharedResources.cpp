@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QPalette>
 #include <QPixmap>
@@ -123,6 +124,15 @@ void SharedResources::CreateEntryFont(const COptionData& options) {
     if (options.m_nUseFontSize > 0) // tenths of a point
         font.setPointSizeF(options.m_nUseFontSize / 10.0);
     m_fontEntry = font;
+}
+
+void SharedResources::PrepareDayLabelFonts() const {
+    // Drawing a label's text asks for the font's leading, which has an
+    // engine of its own, and lays the text out in the engines of each of its
+    // scripts.
+    const QFontMetrics metrics(m_fontSmall);
+    metrics.leading();
+    metrics.horizontalAdvance(QStringLiteral("勤労感謝の日・令和元年"));
 }
 
 void SharedResources::CreatePensAndBrushes() {

@@ -45,6 +45,11 @@ public:
     // was.
     void CreateEntryFont(const COptionData& options);
 
+    // Loads the font engines for the text that only some days show in their
+    // labels (a holiday's name, the era), so that the first such day the
+    // user steps to does not wait for them. Called once the window is up.
+    void PrepareDayLabelFonts() const;
+
     // The mark of a kind replaced by the file KOYOWTnn.ICO (weather) or
     // KOYOFLnn.ICO (feeling) of the application folder, when that holds a
     // readable icon; else the kind's default mark. The file is looked for and

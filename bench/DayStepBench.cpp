@@ -15,6 +15,8 @@
 #include "qtframework/SvgModule.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -36,6 +38,21 @@ namespace {
 void DeliverPostedEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
+}
+
+// The window as it is when a user presses the first key: framed and
+// exposed by the window system, painted, and what the program queues after
+// its first paint done.
+void Settle(const QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (int i = 0; i < 3; ++i) {
+        DeliverPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace
@@ -64,8 +81,7 @@ int main(int argc, char* argv[]) {
         return 1;
     if (!atToday)
         app.Actions()->Execute(koyo::cmd::PrevYear);
-    DeliverPostedEvents();
-    QCoreApplication::processEvents();
+    Settle(*app.Frame());
 
     CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < steps; ++i) {

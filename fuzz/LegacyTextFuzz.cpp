@@ -1,5 +1,6 @@
-// The old text formats on hostile bytes: the probe with its password line,
-// the line reader, the conversion into a container and the store's writes.
+// The old text formats on hostile bytes: their reading for the screen, the
+// probe with its password line, the line reader, the conversion into a
+// container and the store's writes.
 // Besides the sanitizers' findings it stops on a broken promise: a
 // conversion keeps the text whole as NAME.OLD and leaves a container that
 // opens; a refused one leaves the file as it was and no NAME.OLD.
@@ -10,6 +11,7 @@
 #include "store/LegacyImportReader.h"
 #include "store/LegacyLineReader.h"
 #include "store/PasswordField.h"
+#include "text/Cp932.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace koyo;
 
@@ -30,6 +33,13 @@ void Require(bool promise) {
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The screen's reading of the text: in UTF-16, within the room promised
+// (one unit per byte; the sanitizer stops on a write past it).
+void ReadForTheScreen(const std::string& bytes) {
+    std::vector<char16_t> units(bytes.size());
+    Require(Cp932ToUtf16(bytes, units.data()) <= bytes.size());
 }
 
 // The reader alone, with a line key: every day it hands on is one the store takes.
@@ -76,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Hashes of a password line cost microseconds here, as in the tests.
     static const bool fast = (SetPasswordHashLimits({1, 8192}), true);
     (void)fast;
-    ReadLines(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    ReadForTheScreen(bytes);
+    ReadLines(bytes);
     Convert("OLD.TXT", KIND_DIARY, data, size);
     Convert("ANNIV.TXT", KIND_ANNIV, data, size);
     return 0;

@@ -5,7 +5,9 @@
 namespace koyo {
 
 QString ToQString(std::string_view cp932) {
-    QString text = QString::fromStdString(Cp932ToUtf8(cp932));
+    QString text(static_cast<qsizetype>(cp932.size()), Qt::Uninitialized);
+    text.truncate(static_cast<qsizetype>(
+        Cp932ToUtf16(cp932, reinterpret_cast<char16_t*>(text.data()))));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }

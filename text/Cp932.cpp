@@ -222,27 +222,52 @@ std::string Utf8ToCp932(std::string_view utf8) {
     return out;
 }
 
-std::string Cp932ToUtf8(std::string_view cp932) {
-    std::string out;
-    out.reserve(cp932.size() + cp932.size() / 2);
+namespace {
+
+// Gives each character of a CP932 text in turn, as every reading of CP932
+// here decodes it.
+template <class Append>
+void ForEachCp932Character(std::string_view cp932, Append append) {
     std::size_t pos = 0;
     while (pos < cp932.size()) {
         const unsigned char b = Byte(cp932, pos);
         std::size_t length = 0;
         if (b >= 0x80) {
-            AppendUtf8(out, ReadCp932(cp932, pos));
+            append(ReadCp932(cp932, pos));
         } else if (char32_t c; b == '&' && (length = EscapeAt(cp932, pos, c)) != 0) {
             if (c == 0)
-                out += kEscapeStart;
+                for (const char literal : kEscapeStart)
+                    append(static_cast<char32_t>(literal));
             else
-                AppendUtf8(out, c);
+                append(c);
             pos += length;
         } else {
-            out += static_cast<char>(b);
+            append(b);
             ++pos;
         }
     }
+}
+
+} // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size() + cp932.size() / 2);
+    ForEachCp932Character(cp932, [&out](char32_t c) { AppendUtf8(out, c); });
     return out;
+}
+
+std::size_t Cp932ToUtf16(std::string_view cp932, char16_t* out) {
+    char16_t* const start = out;
+    ForEachCp932Character(cp932, [&out](char32_t c) {
+        if (c < 0x10000) {
+            *out++ = static_cast<char16_t>(c);
+        } else {
+            *out++ = static_cast<char16_t>(0xD7C0 + (c >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+        }
+    });
+    return static_cast<std::size_t>(out - start);
 }
 
 ShownRange Cp932ShownRange(std::string_view cp932, std::size_t start, std::size_t end) {

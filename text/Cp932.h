@@ -33,6 +33,10 @@ namespace koyo {
 //   same bytes, as on Windows.
 std::string Utf8ToCp932(std::string_view utf8);
 std::string Cp932ToUtf8(std::string_view cp932);
+// The same reading written as UTF-16 into out, which must have room for
+// cp932.size() code units: no character takes more units than bytes. Returns
+// the number of units written. For the screen, which takes UTF-16.
+std::size_t Cp932ToUtf16(std::string_view cp932, char16_t* out);
 
 // Appends the UTF-8 bytes of one code point.
 void AppendUtf8(std::string& out, char32_t c);

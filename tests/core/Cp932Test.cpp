@@ -40,7 +40,35 @@ bool IsNecSelectedIbm(unsigned code) { return (code >> 8) == 0xED || (code >> 8)
 
 const std::string kReplacement = "\uFFFD";
 
+// The UTF-16 reading of a CP932 text, written as UTF-8 to compare with the
+// UTF-8 reading; fails when it takes more units than the text has bytes.
+std::string Utf16ReadingAsUtf8(const std::string& cp932) {
+    std::u16string units(cp932.size() + 1, u'\0');
+    units.back() = u'!'; // the unit past the promised room stays untouched
+    const std::size_t written = Cp932ToUtf16(cp932, units.data());
+    EXPECT_LE(written, cp932.size());
+    EXPECT_EQ(units.back(), u'!');
+    std::string out;
+    for (std::size_t i = 0; i < written; ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < written)
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
 } // namespace
+
+TEST(Cp932, Utf16ReadingIsTheUtf8Reading) {
+    for (const std::string& cp932 :
+         {std::string("\x93\xfa\x8b\x4c ABC\r\n"), std::string("&#x1F600;&#x00E9;x"),
+          std::string("&#x26;#x41;"), std::string("\x81"), std::string("\x82\x20"),
+          std::string("a\0b", 3), std::string("\x80\xa0\xfd\xff"), std::string("&#xD800;")})
+        EXPECT_EQ(Utf16ReadingAsUtf8(cp932), Cp932ToUtf8(cp932)) << Hex(cp932);
+    for (unsigned code = 0; code <= 0xFFFF; ++code)
+        ASSERT_EQ(Utf16ReadingAsUtf8(Bytes(code)), Cp932ToUtf8(Bytes(code))) << std::hex << code;
+}
 
 TEST(Cp932, KnownCharactersBothWays) {
     struct Case {

@@ -3,6 +3,7 @@
 #include "app/EntryEdit.h"
 #include "app/SharedResources.h"
 #include "qtframework/AcceleratorFilter.h"
+#include "qtframework/KeptLayoutLabel.h"
 #include "calendar/Calendar.h"
 #include "calendar/JapaneseEra.h"
 #include "document/CKoyoDoc.h"
@@ -22,8 +23,10 @@
 namespace koyo {
 namespace {
 
+// The pane's texts change with the date; their labels keep the layouts of
+// the texts they showed (weekdays, years, holiday names).
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QFont& font, const PixelRect& r) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new KeptLayoutLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(false);
     label->setFont(font);

@@ -11,6 +11,7 @@
 #include "features/DayViewLayout.h"
 #include "document/DiaryCommands.h"
 #include "framework/Messages.h"
+#include "qtframework/KeptLayoutLabel.h"
 #include "qtframework/QtGeometry.h"
 #include "qtframework/QtText.h"
 #include "options/COptionData.h"
@@ -52,9 +53,10 @@ constexpr int kStampPage = choice::kTimeStamps;
 
 const QColor kWhite(255, 255, 255);
 
+// The strip's texts: the date's digits keep their layouts from day to day.
 QLabel* MakeStripLabel(QWidget* parent, const QString& text, Qt::Alignment alignment,
                        const QRect& rect) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new KeptLayoutLabel(text, parent);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setGeometry(rect);
     return label;

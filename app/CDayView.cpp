@@ -196,15 +196,15 @@ void CDayView::ShowMark(MarkKind kind, int n) {
 
 // --- drawing and size ------------------------------------------------------
 
-void CDayView::paintEvent(QPaintEvent*) {
+void CDayView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    OnDraw(painter);
+    OnDraw(painter, event->rect());
 }
 
-void CDayView::OnDraw(QPainter& painter) {
+void CDayView::OnDraw(QPainter& painter, const QRect& dirty) {
     const BevelStyle style = m_nIndex == 0 ? BevelStyle::Raised : BevelStyle::Sunken;
-    FrameControl(painter, style, m_stWeather, 2);
-    FrameControl(painter, style, m_stFeeling, 2);
+    FrameControl(painter, dirty, style, m_stWeather, 2);
+    FrameControl(painter, dirty, style, m_stFeeling, 2);
 }
 
 void CDayView::Draw3dFrame(QPainter& painter, BevelStyle style, const PixelRect& r, int n) const {
@@ -216,9 +216,11 @@ void CDayView::Draw3dFrame(QPainter& painter, BevelStyle style, const PixelRect&
     }
 }
 
-void CDayView::FrameControl(QPainter& painter, BevelStyle style, const QWidget* control,
-                            int n) const {
-    Draw3dFrame(painter, style, ToPixelRect(control->geometry()), n);
+void CDayView::FrameControl(QPainter& painter, const QRect& dirty, BevelStyle style,
+                            const QWidget* control, int n) const {
+    const PixelRect framed = ToPixelRect(control->geometry());
+    if (dirty.intersects(ToQRect(Frame3dExtent(framed, n))))
+        Draw3dFrame(painter, style, framed, n);
 }
 
 void CDayView::resizeEvent(QResizeEvent* event) {

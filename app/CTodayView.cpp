@@ -188,10 +188,10 @@ void CTodayView::UpdateAgeLine(unsigned hint) {
 
 // --- drawing -------------------------------------------------------------------
 
-void CTodayView::OnDraw(QPainter& painter) {
-    FrameControl(painter, BevelStyle::Sunken, m_stMonth, 2);
-    FrameControl(painter, BevelStyle::Sunken, m_stDay, 2);
-    CDayView::OnDraw(painter);
+void CTodayView::OnDraw(QPainter& painter, const QRect& dirty) {
+    FrameControl(painter, dirty, BevelStyle::Sunken, m_stMonth, 2);
+    FrameControl(painter, dirty, BevelStyle::Sunken, m_stDay, 2);
+    CDayView::OnDraw(painter, dirty);
 }
 
 // --- marks and focus -------------------------------------------------------------

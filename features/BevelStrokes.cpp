@@ -45,6 +45,8 @@ std::vector<BevelStroke> Frame3dStrokes(BevelStyle style, PixelRect r, int n) {
     return strokes;
 }
 
+PixelRect Frame3dExtent(PixelRect r, int n) { return r.Inflated(n > 1 ? n + 1 : n); }
+
 std::vector<BevelStroke> ButtonBevelStrokes(bool pressed, int width, int height) {
     const BevelInk upperLeft = pressed ? BevelInk::Shadow : BevelInk::Highlight;
     const BevelInk lowerRight = pressed ? BevelInk::Highlight : BevelInk::Shadow;

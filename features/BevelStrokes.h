@@ -28,6 +28,8 @@ PixelRect LinePixels(int x1, int y1, int x2, int y2);
 // directly around r with the dark bevel outside that. The outline is drawn
 // only when n > 1.
 std::vector<BevelStroke> Frame3dStrokes(BevelStyle style, PixelRect r, int n);
+// The smallest rectangle holding every stroke of such a frame, of either style.
+PixelRect Frame3dExtent(PixelRect r, int n);
 
 // The one-pixel bevel on the edge of a hover button of the given size:
 // raised while hovered, sunken while pressed.

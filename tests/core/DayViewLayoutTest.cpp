@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -118,6 +120,20 @@ TEST(BevelStrokes, SunkenFrameHasItsLineDirectlyAroundTheControl) {
         "HHHHHHHH",
     };
     EXPECT_EQ(Raster(Frame3dStrokes(BevelStyle::Sunken, kControl, 2), 8, 8), expected);
+}
+
+TEST(BevelStrokes, ExtentIsTheBoundsOfTheStrokes) {
+    for (const BevelStyle style : {BevelStyle::Raised, BevelStyle::Sunken}) {
+        for (const int n : {1, 2, 3}) {
+            const std::vector<BevelStroke> strokes = Frame3dStrokes(style, kControl, n);
+            PixelRect bounds = strokes.front().area;
+            for (const BevelStroke& stroke : strokes)
+                bounds = {std::min(bounds.left, stroke.area.left), std::min(bounds.top, stroke.area.top),
+                          std::max(bounds.right, stroke.area.right),
+                          std::max(bounds.bottom, stroke.area.bottom)};
+            EXPECT_EQ(Frame3dExtent(kControl, n), bounds) << static_cast<int>(style) << " " << n;
+        }
+    }
 }
 
 TEST(BevelStrokes, ThinFrameHasNoOutline) {

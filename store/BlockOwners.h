@@ -28,11 +28,21 @@ public:
     static DaySlot SlotOf(Owner owner) { return static_cast<DaySlot>((owner - 1) % (kLastSlot + 1u)); }
 
     void Clear() { m_owners.clear(); }
-    // Room for the blocks of a file, taken at once.
-    void Reserve(std::size_t blocks) { m_owners.reserve(blocks); }
+    // Room for the blocks of a file, taken at once, so that a claim of one
+    // of them does not grow the table.
+    void Reserve(std::size_t blocks) {
+        if (m_owners.size() < blocks)
+            m_owners.resize(blocks, kNone);
+    }
     // A second claim on a block, also by the same owner, makes it shared.
     // Returns the block's owner before the claim.
-    Owner Claim(std::uint16_t block, Owner owner);
+    Owner Claim(std::uint16_t block, Owner owner) {
+        if (block >= m_owners.size())
+            m_owners.resize(block + 1u, kNone);
+        const Owner before = m_owners[block];
+        m_owners[block] = before == kNone ? owner : kShared;
+        return before;
+    }
     // The block belongs to nobody any more; a shared block stays shared.
     void Release(std::uint16_t block);
     Owner Of(std::uint16_t block) const {

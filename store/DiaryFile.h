@@ -301,9 +301,11 @@ private:
     bool ClaimDayBlocks();
     void ClaimHeads();
     // Claims the continuation blocks the head names for the owner; the days
-    // that owned one of them before go to named.
-    void ClaimChain(const BlockImage& head, BlockOwners::Owner owner,
-                    std::vector<BlockOwners::Owner>& named);
+    // that owned one of them before go to named. Returns the first place in
+    // the chain whose number lies beyond the file, kNoneBeyond when none does.
+    static constexpr std::size_t kNoneBeyond = static_cast<std::size_t>(-1);
+    std::size_t ClaimChain(const BlockImage& head, BlockOwners::Owner owner,
+                           std::vector<BlockOwners::Owner>& named);
     bool ClaimChains();
     // Every read of a text or a head's ownership comes after the chains are claimed.
     void EnsureChainsClaimed();
@@ -328,7 +330,12 @@ private:
     void ReadHeadsInPieces(const std::vector<PendingHead>& heads, Visit&& visit);
     void FindWhileClaiming(std::uint16_t first, std::uint16_t last, const TextFinder& find,
                            const std::function<void(const FoundText&)>& found);
-    bool DropBlocksBeyondTheFile(std::uint16_t block, BlockImage& image);
+    // The repairs of numbers beyond the file: a chain cut at a place, a
+    // year's slots that name such a head emptied (true when there were any).
+    void CutChainBeyondTheFile(std::uint16_t block, const BlockImage& head, std::size_t at);
+    bool DropHeadsBeyondTheFile(std::uint16_t block, BlockImage& year);
+    // Writes a repair, which alone leaves nothing to save.
+    void WriteRepair(std::uint16_t block, const BlockImage& image);
     void TakeYearsIntoRange(std::uint16_t year);
     // Whether the head and its chain belong to the day alone: blocks of the
     // file, none of them the header, a year block, another day's or named twice.

@@ -104,13 +104,19 @@ void CDiaryFile::ClaimHeads() {
                 m_owners.Claim(block, BlockOwners::Day(year, slot));
 }
 
-void CDiaryFile::ClaimChain(const BlockImage& head, BlockOwners::Owner owner,
-                            std::vector<BlockOwners::Owner>& named) {
-    for (std::size_t i = 0, n = MoreCount(head); i < n; ++i)
-        if (std::uint16_t more = MoreBlock(head, i); IsBlockInFile(more))
-            if (const BlockOwners::Owner before = m_owners.Claim(more, owner);
-                BlockOwners::IsDay(before))
-                named.push_back(before);
+std::size_t CDiaryFile::ClaimChain(const BlockImage& head, BlockOwners::Owner owner,
+                                   std::vector<BlockOwners::Owner>& named) {
+    std::size_t beyond = kNoneBeyond;
+    for (std::size_t i = 0, n = MoreCount(head); i < n; ++i) {
+        const std::uint16_t more = MoreBlock(head, i);
+        if (!IsBlockInFile(more)) {
+            beyond = std::min(beyond, i);
+            continue;
+        }
+        if (const BlockOwners::Owner before = m_owners.Claim(more, owner); BlockOwners::IsDay(before))
+            named.push_back(before);
+    }
+    return beyond;
 }
 
 bool CDiaryFile::ClaimChains() {
@@ -126,15 +132,14 @@ bool CDiaryFile::ClaimChains() {
                 IsBlockInFile(block) && block != m_tornBlock ? HeldBlock(block, buffer) : nullptr;
             if (!head || le::GetU16(head->data()) != TAG_ENTRY)
                 continue;
-            ClaimChain(*head, BlockOwners::Day(year, slot), named);
-            if (!readOnly) {
-                // A copy: the repair's write lets go of the blocks held.
-                BlockImage repaired = *head;
-                sound = DropBlocksBeyondTheFile(block, repaired) && sound;
+            const std::size_t beyond = ClaimChain(*head, BlockOwners::Day(year, slot), named);
+            if (!readOnly && beyond != kNoneBeyond) {
+                CutChainBeyondTheFile(block, *head, beyond);
+                sound = false;
             }
         }
-        if (!readOnly)
-            sound = DropBlocksBeyondTheFile(header.YearBlockOf(year), *image) && sound;
+        if (!readOnly && DropHeadsBeyondTheFile(header.YearBlockOf(year), *image))
+            sound = false;
     }
     m_chainsPending = false;
     return sound;
@@ -164,33 +169,35 @@ void CDiaryFile::ForgetChainClaims() {
 // appended: another day's. Such numbers are taken out of the working copy
 // before anything is appended: a slot loses its head (the day had none that
 // could be read), a chain ends before it (its text stays cut where it was).
-bool CDiaryFile::DropBlocksBeyondTheFile(std::uint16_t block, BlockImage& image) {
+// Nearly no block names one, so the blocks are only looked at, and copied
+// only for a repair.
+void CDiaryFile::CutChainBeyondTheFile(std::uint16_t block, const BlockImage& head,
+                                       std::size_t at) {
+    // A copy: the repair's write lets go of the blocks held.
+    BlockImage repaired = head;
+    for (std::size_t k = at; k < kMaxMoreBlocks; ++k)
+        SetMoreBlock(repaired, k, 0);
+    le::PutU16(repaired.data() + kHeadMoreCount, static_cast<std::uint16_t>(at));
+    WriteRepair(block, repaired);
+}
+
+bool CDiaryFile::DropHeadsBeyondTheFile(std::uint16_t block, BlockImage& year) {
     bool dropped = false;
-    if (le::GetU16(image.data()) == TAG_YEAR) {
-        for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
-            const std::uint16_t head = SlotBlock(image, slot);
-            if (head != 0 && !IsBlockInFile(head)) {
-                SetSlotBlock(image, slot, 0);
-                dropped = true;
-            }
-        }
-    } else {
-        for (std::size_t i = 0, n = MoreCount(image); i < n; ++i) {
-            if (!IsBlockInFile(MoreBlock(image, i))) {
-                for (std::size_t k = i; k < kMaxMoreBlocks; ++k)
-                    SetMoreBlock(image, k, 0);
-                le::PutU16(image.data() + kHeadMoreCount, static_cast<std::uint16_t>(i));
-                dropped = true;
-                break;
-            }
+    for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
+        if (const std::uint16_t head = SlotBlock(year, slot); head != 0 && !IsBlockInFile(head)) {
+            SetSlotBlock(year, slot, 0);
+            dropped = true;
         }
     }
-    if (dropped) {
-        const bool wasModified = modified;
-        WriteBlock(block, image);
-        modified = wasModified; // a repair alone is nothing to save
-    }
-    return !dropped;
+    if (dropped)
+        WriteRepair(block, year);
+    return dropped;
+}
+
+void CDiaryFile::WriteRepair(std::uint16_t block, const BlockImage& image) {
+    const bool wasModified = modified;
+    WriteBlock(block, image);
+    modified = wasModified; // a repair alone is nothing to save
 }
 
 bool CDiaryFile::HeadIsSound(const CDiaryEntry& entry, const BlockImage& head) const {

@@ -42,10 +42,12 @@ void CDiaryFile::MissedReadAhead(std::uint16_t block) {
 }
 
 const BlockImage* CDiaryFile::HeldBlock(std::uint16_t block, BlockImage& buffer) {
-    MissedReadAhead(block);
-    if (m_readAhead.Holds(block))
-        return &m_readAhead.Block(block);
-    return ReadBlock(block, buffer) < kBlockSize ? nullptr : &buffer; // recorded
+    if (!m_readAhead.Holds(block)) {
+        MissedReadAhead(block);
+        if (!m_readAhead.Holds(block))
+            return ReadBlock(block, buffer) < kBlockSize ? nullptr : &buffer; // recorded
+    }
+    return &m_readAhead.Block(block);
 }
 
 // Each piece holds a run of heads and the continuation blocks appended

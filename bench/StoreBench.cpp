@@ -1,6 +1,7 @@
 // Speed of the diary store with thirty years of a daily diary: 11,000 days of
 // about 600 bytes of Japanese text each, written into a new store and saved;
-// that diary opened and saved; every entry of it read once.
+// that diary opened (also one whose days were written in no order) and saved;
+// every entry of it read once.
 #include "calendar/DateTime.h"
 #include "text/Cp932.h"
 #include "store/DiaryFile.h"
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -67,11 +69,18 @@ void RemoveDiary(const std::string& path) {
     std::filesystem::remove(koyo::CDiaryFile::PreviousVersionPath(path));
 }
 
-bool WriteDiary(const std::string& path) {
+// The days in the order a diary filled in at random would have them.
+std::vector<Date> ShuffledDates() {
+    std::vector<Date> dates = Dates();
+    std::shuffle(dates.begin(), dates.end(), std::mt19937(1996));
+    return dates;
+}
+
+bool WriteDiary(const std::string& path, const std::vector<Date>& order = Dates()) {
     koyo::CDiaryFile store(koyo::KIND_DIARY);
     if (!store.Create())
         return false;
-    for (const Date& d : Dates()) {
+    for (const Date& d : order) {
         auto entry = store.GetEntry(d.year, d.month, d.day);
         if (!entry || !store.WriteEntryText(*entry, DayText()))
             return false;
@@ -92,6 +101,15 @@ const SharedDiary& Diary() {
     static const SharedDiary diary;
     return diary;
 }
+
+// The same days written in no order: their heads lie all over the file.
+class SharedShuffledDiary {
+public:
+    SharedShuffledDiary() : path(BenchPath("shuffled.dyr")) { ok = WriteDiary(path, ShuffledDates()); }
+    ~SharedShuffledDiary() { RemoveDiary(path); }
+    std::string path;
+    bool ok = false;
+};
 
 // The same diary with its texts sealed under a password (derived with the
 // smallest limits here; the derivation is measured on its own).
@@ -162,8 +180,8 @@ void ReadEveryEntryOf(benchmark::State& state, const Shared& diary) {
 void ReadEveryEntry(benchmark::State& state) { ReadEveryEntryOf(state, Diary()); }
 void ReadEveryEncryptedEntry(benchmark::State& state) { ReadEveryEntryOf(state, EncryptedDiary()); }
 
-void OpenEncrypted(benchmark::State& state) {
-    const SharedEncryptedDiary& diary = EncryptedDiary();
+template <class Shared>
+void OpenWritable(benchmark::State& state, const Shared& diary) {
     for (auto _ : state) {
         koyo::CDiaryFile store(koyo::KIND_DIARY);
         if (!diary.ok || !store.Open(diary.path, false))
@@ -171,13 +189,13 @@ void OpenEncrypted(benchmark::State& state) {
     }
 }
 
-void OpenPlain(benchmark::State& state) {
-    const SharedDiary& diary = Diary();
-    for (auto _ : state) {
-        koyo::CDiaryFile store(koyo::KIND_DIARY);
-        if (!diary.ok || !store.Open(diary.path, false))
-            state.SkipWithError("opening the diary failed");
-    }
+void OpenPlain(benchmark::State& state) { OpenWritable(state, Diary()); }
+
+void OpenEncrypted(benchmark::State& state) { OpenWritable(state, EncryptedDiary()); }
+
+void OpenShuffled(benchmark::State& state) {
+    static const SharedShuffledDiary diary;
+    OpenWritable(state, diary);
 }
 
 // What a password costs when a diary opens: one Argon2id derivation with the
@@ -198,4 +216,5 @@ BENCHMARK(ReadEveryEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadEveryEncryptedEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenEncrypted)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenShuffled)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnwrapKeyWithProgramLimits)->Unit(benchmark::kMillisecond);

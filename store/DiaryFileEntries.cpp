@@ -119,32 +119,6 @@ std::size_t CDiaryFile::ClaimChain(const BlockImage& head, BlockOwners::Owner ow
     return beyond;
 }
 
-bool CDiaryFile::ClaimChains() {
-    // Every head is read: in pieces of many blocks, not one read each.
-    const ReadAheadScope readAhead(*this, true);
-    bool sound = true;
-    std::vector<BlockOwners::Owner> named;
-    BlockImage buffer{};
-    for (const auto& [year, image] : years) {
-        for (DaySlot slot = 0; slot <= kLastSlot; ++slot) {
-            std::uint16_t block = SlotBlock(*image, slot);
-            const BlockImage* head =
-                IsBlockInFile(block) && block != m_tornBlock ? HeldBlock(block, buffer) : nullptr;
-            if (!head || le::GetU16(head->data()) != TAG_ENTRY)
-                continue;
-            const std::size_t beyond = ClaimChain(*head, BlockOwners::Day(year, slot), named);
-            if (!readOnly && beyond != kNoneBeyond) {
-                CutChainBeyondTheFile(block, *head, beyond);
-                sound = false;
-            }
-        }
-        if (!readOnly && DropHeadsBeyondTheFile(header.YearBlockOf(year), *image))
-            sound = false;
-    }
-    m_chainsPending = false;
-    return sound;
-}
-
 void CDiaryFile::EnsureChainsClaimed() {
     if (!m_chainsPending)
         return;

@@ -67,6 +67,34 @@ void CDiaryFile::ReadHeadsInPieces(const std::vector<PendingHead>& heads, Visit&
     }
 }
 
+bool CDiaryFile::ClaimChains() {
+    bool sound = true;
+    std::vector<BlockOwners::Owner> named;
+    BlockImage buffer{};
+    // Every head is read, in the order of the blocks: in pieces of many
+    // blocks, each read once however the days were written.
+    ReadHeadsInPieces(HeadsInBlockOrder(0, std::numeric_limits<std::uint16_t>::max()),
+                      [&](const PendingHead& pending) {
+        const BlockImage* head = IsBlockInFile(pending.block) && pending.block != m_tornBlock
+                                     ? HeldBlock(pending.block, buffer)
+                                     : nullptr;
+        if (!head || le::GetU16(head->data()) != TAG_ENTRY)
+            return;
+        const std::size_t beyond =
+            ClaimChain(*head, BlockOwners::Day(pending.year, pending.slot), named);
+        if (!readOnly && beyond != kNoneBeyond) {
+            CutChainBeyondTheFile(pending.block, *head, beyond);
+            sound = false;
+        }
+    });
+    if (!readOnly)
+        for (const auto& [year, image] : years)
+            if (DropHeadsBeyondTheFile(header.YearBlockOf(year), *image))
+                sound = false;
+    m_chainsPending = false;
+    return sound;
+}
+
 bool CDiaryFile::ScanEntryHeads(std::uint16_t first, std::uint16_t last,
                                 const std::function<void(const StoredDay&)>& visit) {
     try {

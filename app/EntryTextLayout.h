@@ -1,18 +1,12 @@
 #pragma once
 
-#include <QFont>
-#include <QHash>
 #include <QPlainTextDocumentLayout>
-#include <QRawFont>
-#include <QSet>
 
-#include <cstdint>
-#include <vector>
-
-class QString;
-class QTextLayout;
+#include <memory>
 
 namespace koyo {
+
+class PlainCharacters;
 
 // The layout of an entry edit's document. Every paragraph keeps its shaped
 // glyphs from its layout to its paints: without that a paragraph's layout
@@ -41,36 +35,10 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
-    // The plain Japanese characters known to come out of the shaper as they
-    // went in, in the document's font and the script they are laid out in
-    // (punctuation takes its neighbours'), with the font that shows each: a
-    // paragraph of those, and of other characters that are no glyph of
-    // those fonts a change could involve, needs no check of its glyphs.
-    class PlainCharacters {
-    public:
-        // Whether the paragraph's marked runs were laid out as the shaper
-        // would have laid them out.
-        bool Holds(const QTextLayout& layout, const QString& text, const QFont& font);
+    // What is known of the plain characters in the document's font.
+    PlainCharacters& Plain() const;
 
-    private:
-        struct KnownFont {
-            QRawFont raw;
-            const std::vector<std::uint16_t>* triggers;
-            QSet<char16_t> harmless; // characters that are no such glyph of the font
-        };
-
-        bool Known(const QString& text);
-        static bool Harmless(KnownFont& font, QChar c);
-        void Learn(const QTextLayout& layout, const QString& text);
-        int FontIndex(const QRawFont& raw);
-
-        QFont m_font;
-        std::vector<KnownFont> m_fonts;
-        // A plain character in its script, and the index of its font in m_fonts.
-        QHash<quint32, int> m_known;
-    };
-
-    mutable PlainCharacters m_plain;
+    mutable std::shared_ptr<PlainCharacters> m_plain;
     bool m_unshapedRuns = false;
 };
 

@@ -401,6 +401,28 @@ TEST_F(DayViewTest, WhatIsTypedIntoAParagraphIsShaped) {
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("今日は晴れ\n明日も晴れ"));
 }
 
+TEST_F(DayViewTest, JapaneseThatAMarkOrJoinerFollowsIsShapedWithIt) {
+    Open(2023, 11, 23);
+    window.show();
+    EntryEdit* edit = panes[1]->Edit();
+    // The shaper takes each of these with the character before it (a
+    // variant glyph, a composed or placed mark, a joined pair), whatever
+    // the font's tables say: the paragraph is shaped whole.
+    const QString paragraphs[] = {
+        QStringLiteral("葛\U000E0100城の話"), // an ideographic variation selector
+        QStringLiteral("辻\uFE00の角"),       // a standardized variant
+        QStringLiteral("は\u20DDなし"),       // an enclosing mark
+        QStringLiteral("あ\u200Dい"),         // a zero-width joiner
+    };
+    for (const QString& paragraph : paragraphs) {
+        edit->setPlainText(paragraph + u'\n' + paragraph);
+        for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
+            edit->document()->documentLayout()->blockBoundingRect(block);
+            EXPECT_TRUE(block.layout()->formats().isEmpty()) << paragraph.toStdString();
+        }
+    }
+}
+
 TEST_F(DayViewTest, EditCommandsInAPastYear) {
     Open(2023, 11, 23);
     panes[1]->Edit()->SetWindowText(Utf8ToCp932("去年の日記"));

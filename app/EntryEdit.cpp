@@ -6,6 +6,7 @@
 #include "store/DiaryStrings.h"
 #include "framework/StringTable.h"
 #include "qtframework/QtText.h"
+#include "qtframework/ScrollBarPaintCache.h"
 #include "store/DiaryEntry.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxText
     setDocument(shown); // the text control deletes its own document
     // Lines wrap at the edge; only the vertical scroll bar, always shown.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new ScrollBarPaintCache(verticalScrollBar()); // a day step often repaints a look it had
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {

@@ -198,10 +198,10 @@ void CDayView::ShowMark(MarkKind kind, int n) {
 
 void CDayView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    OnDraw(painter, event->rect());
+    OnDraw(painter, event->region());
 }
 
-void CDayView::OnDraw(QPainter& painter, const QRect& dirty) {
+void CDayView::OnDraw(QPainter& painter, const QRegion& dirty) {
     const BevelStyle style = m_nIndex == 0 ? BevelStyle::Raised : BevelStyle::Sunken;
     FrameControl(painter, dirty, style, m_stWeather, 2);
     FrameControl(painter, dirty, style, m_stFeeling, 2);
@@ -216,11 +216,15 @@ void CDayView::Draw3dFrame(QPainter& painter, BevelStyle style, const PixelRect&
     }
 }
 
-void CDayView::FrameControl(QPainter& painter, const QRect& dirty, BevelStyle style,
+void CDayView::FrameControl(QPainter& painter, const QRegion& dirty, BevelStyle style,
                             const QWidget* control, int n) const {
     const PixelRect framed = ToPixelRect(control->geometry());
-    if (dirty.intersects(ToQRect(Frame3dExtent(framed, n))))
-        Draw3dFrame(painter, style, framed, n);
+    for (const QRect& area : dirty) {
+        if (Frame3dMeets(framed, n, ToPixelRect(area))) {
+            Draw3dFrame(painter, style, framed, n);
+            return;
+        }
+    }
 }
 
 void CDayView::resizeEvent(QResizeEvent* event) {

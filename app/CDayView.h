@@ -61,15 +61,15 @@ public:
     bool OnUpdateCommand(unsigned id, CommandState& state) override;
 
 protected:
-    // Draws the pane's frames that reach into the dirty rectangle; derived
+    // Draws the pane's frames that the dirty region reaches; derived
     // panes add theirs.
-    virtual void OnDraw(QPainter& painter, const QRect& dirty);
+    virtual void OnDraw(QPainter& painter, const QRegion& dirty);
     // A bevelled frame n pixels thick around a rectangle of the pane.
     void Draw3dFrame(QPainter& painter, BevelStyle style, const PixelRect& r, int n) const;
-    // Draw3dFrame around a child control, when the frame reaches into the
-    // dirty rectangle: a child's own repaint (a label's new text) repaints
-    // the pane behind it too, and most of those leave every frame alone.
-    void FrameControl(QPainter& painter, const QRect& dirty, BevelStyle style,
+    // Draw3dFrame around a child control, when the dirty region reaches the
+    // frame: a child's own repaint (a label's new text or mark) repaints the
+    // pane behind it too, and that leaves the frames around it alone.
+    void FrameControl(QPainter& painter, const QRegion& dirty, BevelStyle style,
                       const QWidget* control, int n) const;
     // Shows mark n (0..12) of a kind in its label.
     void ShowMark(MarkKind kind, int n);

@@ -188,7 +188,7 @@ void CTodayView::UpdateAgeLine(unsigned hint) {
 
 // --- drawing -------------------------------------------------------------------
 
-void CTodayView::OnDraw(QPainter& painter, const QRect& dirty) {
+void CTodayView::OnDraw(QPainter& painter, const QRegion& dirty) {
     FrameControl(painter, dirty, BevelStyle::Sunken, m_stMonth, 2);
     FrameControl(painter, dirty, BevelStyle::Sunken, m_stDay, 2);
     CDayView::OnDraw(painter, dirty);

@@ -64,7 +64,7 @@ public:
     bool OnUpdateCommand(unsigned id, CommandState& state) override;
 
 protected:
-    void OnDraw(QPainter& painter, const QRect& dirty) override;
+    void OnDraw(QPainter& painter, const QRegion& dirty) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

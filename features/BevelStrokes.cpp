@@ -47,6 +47,17 @@ std::vector<BevelStroke> Frame3dStrokes(BevelStyle style, PixelRect r, int n) {
 
 PixelRect Frame3dExtent(PixelRect r, int n) { return r.Inflated(n > 1 ? n + 1 : n); }
 
+bool Frame3dMeets(PixelRect r, int n, PixelRect area) {
+    const PixelRect extent = Frame3dExtent(r, n);
+    const bool overlaps = area.left < extent.right && extent.left < area.right &&
+                          area.top < extent.bottom && extent.top < area.bottom;
+    const bool inside = area.left >= r.left && area.right <= r.right && area.top >= r.top &&
+                        area.bottom <= r.bottom;
+    // A connected area that overlaps the frame's extent and leaves what it
+    // surrounds crosses the frame.
+    return overlaps && !inside;
+}
+
 std::vector<BevelStroke> ButtonBevelStrokes(bool pressed, int width, int height) {
     const BevelInk upperLeft = pressed ? BevelInk::Shadow : BevelInk::Highlight;
     const BevelInk lowerRight = pressed ? BevelInk::Highlight : BevelInk::Shadow;

@@ -30,6 +30,9 @@ PixelRect LinePixels(int x1, int y1, int x2, int y2);
 std::vector<BevelStroke> Frame3dStrokes(BevelStyle style, PixelRect r, int n);
 // The smallest rectangle holding every stroke of such a frame, of either style.
 PixelRect Frame3dExtent(PixelRect r, int n);
+// Whether an area repainted reaches the frame's pixels, not only what the
+// frame surrounds: only then must the frame be drawn again.
+bool Frame3dMeets(PixelRect r, int n, PixelRect area);
 
 // The one-pixel bevel on the edge of a hover button of the given size:
 // raised while hovered, sunken while pressed.

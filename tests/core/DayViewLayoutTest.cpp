@@ -136,6 +136,26 @@ TEST(BevelStrokes, ExtentIsTheBoundsOfTheStrokes) {
     }
 }
 
+TEST(BevelStrokes, AreaMeetsTheFrameWhenItReachesAStroke) {
+    struct Case {
+        PixelRect area;
+        bool meets;
+    };
+    // kControl is {3, 3, 5, 5}; its frame of thickness 2 covers {0, 0, 8, 8}.
+    for (const Case& c : {Case{{3, 3, 5, 5}, false}, Case{{4, 4, 5, 5}, false},
+                          Case{{8, 0, 10, 8}, false}, Case{{0, 9, 8, 10}, false},
+                          Case{{2, 3, 5, 5}, true}, Case{{7, 7, 9, 9}, true},
+                          Case{{-5, -5, 20, 20}, true}, Case{{4, 0, 5, 1}, true}}) {
+        bool touched = false;
+        for (const BevelStyle style : {BevelStyle::Raised, BevelStyle::Sunken})
+            for (const BevelStroke& stroke : Frame3dStrokes(style, kControl, 2))
+                touched = touched || (c.area.left < stroke.area.right && stroke.area.left < c.area.right &&
+                                      c.area.top < stroke.area.bottom && stroke.area.top < c.area.bottom);
+        EXPECT_EQ(touched, c.meets) << c.area.left << "," << c.area.top;
+        EXPECT_EQ(Frame3dMeets(kControl, 2, c.area), c.meets) << c.area.left << "," << c.area.top;
+    }
+}
+
 TEST(BevelStrokes, ThinFrameHasNoOutline) {
     const std::vector<std::string> expected = {
         "......", //

@@ -66,6 +66,7 @@ void EntryEdit::SetWindowText(const std::string& text) {
     if (m_loadedText == text && !m_changedSinceLoad)
         return;
     m_loading = true;
+    m_layout->SetShownOnly(m_writable == false);
     setPlainText(ToQString(text)); // also empties the undo history
     m_loadedText = text;
     m_changedSinceLoad = false;
@@ -76,6 +77,8 @@ void EntryEdit::SetWritable(bool writable) {
     if (m_writable == writable)
         return; // a new palette would make the whole edit lay out and repaint
     m_writable = writable;
+    if (writable)
+        m_layout->SetShownOnly(false); // before the first key
     setReadOnly(!writable);
     if (!writable)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

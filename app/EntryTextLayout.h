@@ -3,6 +3,7 @@
 #include <QPlainTextDocumentLayout>
 
 #include <memory>
+#include <optional>
 
 namespace koyo {
 
@@ -30,11 +31,21 @@ public:
     // not wait for, while the day steps after it gain from them.
     void AllowUnshapedRuns() { m_unshapedRuns = true; }
 
+    // Whether the text is only shown, never typed into. Once unshaped runs
+    // are allowed, the document's own font of a text shown only skips the
+    // shaper, and only what needs the shaper gets a format: a paragraph of
+    // plain Japanese has none for its layout to resolve. A text that takes
+    // typing keeps the font that shapes and formats for its plain runs.
+    void SetShownOnly(bool shownOnly);
+
 protected:
     // An edited paragraph is laid out again at once, shaped whole.
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
+    bool ShownOnly() const;
+    std::optional<QRectF> LayOutUnshaped(const QTextBlock& block) const;
+    void Decide(QTextBlock block);
     // What is known of the plain characters in the document's font.
     PlainCharacters& Plain() const;
 

@@ -179,12 +179,11 @@ std::shared_ptr<PlainCharacters> PlainCharacters::Of(const QFont& font) {
     return characters;
 }
 
-bool PlainCharacters::Holds(const QTextLayout& layout, const QString& text) {
-    return Known(text) || CheckAndLearn(layout, text);
+bool PlainCharacters::Holds(const QTextLayout& layout, const QString& text,
+                            const QList<QTextLayout::FormatRange>& runs) {
+    return Known(text) || CheckAndLearn(layout, text, runs);
 }
 
-// Every plain character known, and none of the others a glyph of those
-// characters' fonts that could start or take part in a change.
 bool PlainCharacters::Known(const QString& text) {
     if (m_fontOf.empty())
         return false;
@@ -208,7 +207,8 @@ bool PlainCharacters::Known(const QString& text) {
 // Reads the glyphs of the marked runs, line by line: a marked run shown
 // unshaped gives each character's glyph in turn, so the characters whose
 // glyphs start no change are known from here on.
-bool PlainCharacters::CheckAndLearn(const QTextLayout& layout, const QString& text) {
+bool PlainCharacters::CheckAndLearn(const QTextLayout& layout, const QString& text,
+                                    const QList<QTextLayout::FormatRange>& runs) {
     QVarLengthArray<int, 64> slotAt(text.size());
     std::fill(slotAt.begin(), slotAt.end(), kOther);
     VisitSlots(text, [&](qsizetype at, int slot) {
@@ -217,7 +217,7 @@ bool PlainCharacters::CheckAndLearn(const QTextLayout& layout, const QString& te
     });
     FontSet used;
     Learned learned;
-    for (const QTextLayout::FormatRange& run : layout.formats()) {
+    for (const QTextLayout::FormatRange& run : runs) {
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
             const int from = std::max(run.start, line.textStart());

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRawFont>
 #include <QSet>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 class QGlyphRun;
 class QString;
-class QTextLayout;
 
 namespace koyo {
 
@@ -36,14 +36,19 @@ public:
 
     const QFont& Font() const { return m_font; }
 
-    // Whether the paragraph's marked runs (its layout's format ranges), laid
-    // out unshaped in this font, came out as the shaper would have laid them
+    // Whether the paragraph's plain runs, laid out unshaped in this font, came out as the shaper would have laid them
     // out: every font that shows part of them is one whose changes can be
     // told, none of its glyphs anywhere in the paragraph is one that a
     // change starts from or takes in (a ligature may begin in a run and end
     // outside it), and no mark or joiner follows a run. text is the
     // paragraph's.
-    bool Holds(const QTextLayout& layout, const QString& text);
+    bool Holds(const QTextLayout& layout, const QString& text,
+               const QList<QTextLayout::FormatRange>& runs);
+
+    // Whether every plain character of the paragraph is known, and no other
+    // a glyph of their fonts that a change involves or a mark that joins
+    // one: its plain runs need no layout to be shown unshaped.
+    bool Known(const QString& text);
 
     explicit PlainCharacters(const QFont& font) : m_font(font) {}
 
@@ -59,8 +64,8 @@ private:
     // A plain character's slot, and the font found to show it.
     using Learned = QVarLengthArray<std::pair<int, int>, 64>;
 
-    bool Known(const QString& text);
-    bool CheckAndLearn(const QTextLayout& layout, const QString& text);
+    bool CheckAndLearn(const QTextLayout& layout, const QString& text,
+                       const QList<QTextLayout::FormatRange>& runs);
     bool CheckPiece(const QList<QGlyphRun>& pieces, int from, int to,
                     const QVarLengthArray<int, 64>& slotAt, FontSet& used, Learned& learned);
     // No character outside the plain ones joins one or maps to a glyph of

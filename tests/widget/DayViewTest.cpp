@@ -1,5 +1,6 @@
 #include "app/CDayView.h"
 #include "app/EntryEdit.h"
+#include "app/EntryTextLayout.h"
 #include "app/SharedResources.h"
 #include "document/CKoyoDoc.h"
 #include "features/DayViewLayout.h"
@@ -358,53 +359,85 @@ TEST_F(DayViewTest, PastYearsShowTheGlyphsTheShaperGives) {
     Open(2023, 11, 23);
     window.show(); // the edits skip the shaper only once they have been shown
     EntryEdit* edit = panes[1]->Edit();
+    auto* layout = static_cast<EntryTextLayout*>(edit->document()->documentLayout());
     const QString paragraphs[] = {
         QStringLiteral("夕食は鍋焼きうどん。母から電話があり、週末に帰ると伝えた。"),
         QStringLiteral("ABC商店でノートを3冊、AVとToを買った。"),
         QStringLiteral("か\u3099き\u309Aの音、e\u0301とa\u0300。"), // combining marks join kana
         QStringLiteral("ﾒﾓ: 来週の水曜日までに書類を出すこと。fi fl office"),
     };
-    for (const QString& paragraph : paragraphs) {
-        edit->setPlainText(paragraph + u'\n' + paragraph);
-        for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
-            edit->document()->documentLayout()->blockBoundingRect(block);
-            QTextLayout shaped(paragraph, edit->document()->defaultFont());
-            shaped.setTextOption(edit->document()->defaultTextOption());
-            shaped.beginLayout();
-            for (int i = 0; i < block.layout()->lineCount(); ++i) {
-                QTextLine line = shaped.createLine();
-                line.setLineWidth(block.layout()->lineAt(i).width());
-                line.setPosition(block.layout()->lineAt(i).position());
+    // A text that takes typing, and one only shown (whose font skips the
+    // shaper), each first laid out and then known.
+    for (const bool shownOnly : {false, true, true}) {
+        layout->SetShownOnly(shownOnly);
+        for (const QString& paragraph : paragraphs) {
+            edit->setPlainText(paragraph + u'\n' + paragraph);
+            for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
+                layout->blockBoundingRect(block);
+                QFont font = edit->document()->defaultFont();
+                font.setStyleStrategy(QFont::PreferDefault);
+                QTextLayout shaped(paragraph, font);
+                shaped.setTextOption(edit->document()->defaultTextOption());
+                shaped.beginLayout();
+                for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                    QTextLine line = shaped.createLine();
+                    line.setLineWidth(block.layout()->lineAt(i).width());
+                    line.setPosition(block.layout()->lineAt(i).position());
+                }
+                shaped.endLayout();
+                EXPECT_EQ(GlyphsOf(*block.layout(), static_cast<int>(paragraph.size())),
+                          GlyphsOf(shaped, static_cast<int>(paragraph.size())))
+                    << paragraph.toStdString() << (shownOnly ? " (shown only)" : "");
             }
-            shaped.endLayout();
-            EXPECT_EQ(GlyphsOf(*block.layout(), static_cast<int>(paragraph.size())),
-                      GlyphsOf(shaped, static_cast<int>(paragraph.size())))
-                << paragraph.toStdString();
         }
     }
+}
+
+// Whether the character at skips the shaper in the paragraph's layout: the
+// document's font, or a format of the layout over it, says so.
+bool SkipsShaper(const QTextBlock& block, int at) {
+    bool unshaped = block.document()->defaultFont().styleStrategy() & QFont::PreferNoShaping;
+    for (const QTextLayout::FormatRange& run : block.layout()->formats())
+        if (run.start <= at && at < run.start + run.length &&
+            run.format.hasProperty(QTextFormat::FontStyleStrategy))
+            unshaped = run.format.fontStyleStrategy() & QFont::PreferNoShaping;
+    return unshaped;
 }
 
 TEST_F(DayViewTest, WhatIsTypedIntoAParagraphIsShaped) {
     Open(2023, 11, 23);
     window.show();
     EntryEdit* edit = panes[0]->Edit();
-    edit->SetWindowText(Utf8ToCp932("今日は晴れ\r\n明日も晴れ"));
-    const QTextBlock first = edit->document()->firstBlock();
-    edit->document()->documentLayout()->blockBoundingRect(first); // as the first paint does
-    Type(edit, QStringLiteral("AV"));
-    edit->document()->documentLayout()->blockBoundingRect(first);
-    // Runs that skip the shaper may only hold Japanese, never the typed
-    // pair whose kerning the shaper gives.
-    for (const QTextLayout::FormatRange& run : first.layout()->formats())
-        EXPECT_GE(run.start, 2);
-    edit->undo();
-    EXPECT_EQ(edit->toPlainText(), QStringLiteral("今日は晴れ\n明日も晴れ"));
+    // Writable from the start, and shown only (a day not to be written)
+    // before the row takes typing.
+    for (const bool shownFirst : {false, true}) {
+        if (shownFirst) {
+            edit->SetWritable(false);
+            edit->SetWindowText(Utf8ToCp932("去年は雨\r\n明日も雨"));
+            edit->SetWritable(true);
+            // Typing, and what an input method shows before it is typed,
+            // comes in the font that shapes.
+            EXPECT_FALSE(edit->document()->defaultFont().styleStrategy() & QFont::PreferNoShaping);
+        }
+        edit->SetWindowText(Utf8ToCp932("今日は晴れ\r\n明日も晴れ"));
+        const QTextBlock first = edit->document()->firstBlock();
+        edit->document()->documentLayout()->blockBoundingRect(first); // as the first paint does
+        Type(edit, QStringLiteral("AV"));
+        edit->document()->documentLayout()->blockBoundingRect(first);
+        // Only Japanese may skip the shaper, never the typed pair whose
+        // kerning the shaper gives.
+        EXPECT_FALSE(SkipsShaper(first, 0)) << shownFirst;
+        EXPECT_FALSE(SkipsShaper(first, 1)) << shownFirst;
+        edit->undo();
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("今日は晴れ\n明日も晴れ"));
+    }
 }
 
 TEST_F(DayViewTest, JapaneseThatAMarkOrJoinerFollowsIsShapedWithIt) {
     Open(2023, 11, 23);
     window.show();
     EntryEdit* edit = panes[1]->Edit();
+    auto* layout = static_cast<EntryTextLayout*>(edit->document()->documentLayout());
     // The shaper takes each of these with the character before it (a
     // variant glyph, a composed or placed mark, a joined pair), whatever
     // the font's tables say: the paragraph is shaped whole.
@@ -414,11 +447,15 @@ TEST_F(DayViewTest, JapaneseThatAMarkOrJoinerFollowsIsShapedWithIt) {
         QStringLiteral("は\u20DDなし"),       // an enclosing mark
         QStringLiteral("あ\u200Dい"),         // a zero-width joiner
     };
-    for (const QString& paragraph : paragraphs) {
-        edit->setPlainText(paragraph + u'\n' + paragraph);
-        for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
-            edit->document()->documentLayout()->blockBoundingRect(block);
-            EXPECT_TRUE(block.layout()->formats().isEmpty()) << paragraph.toStdString();
+    for (const bool shownOnly : {false, true}) {
+        layout->SetShownOnly(shownOnly);
+        for (const QString& paragraph : paragraphs) {
+            edit->setPlainText(paragraph + u'\n' + paragraph);
+            for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next()) {
+                layout->blockBoundingRect(block);
+                for (int at = 0; at < block.length() - 1; ++at)
+                    EXPECT_FALSE(SkipsShaper(block, at)) << paragraph.toStdString();
+            }
         }
     }
 }

@@ -4,7 +4,8 @@
 # Start to window and peak memory of the diary against the floor, a bare Qt
 # window with one text edit (BareWindow), on the 30-year test diary and on an
 # empty one. Each program starts under its own Xvfb with a fresh HOME, 7 times
-# in turn; the medians and their ratios to the bare window are printed.
+# (RUNS=N) in turn, each round beginning with another case; the medians and
+# their ratios to the bare window are printed.
 # Without LABEL=KOYO pairs the diary of BUILD is measured; give several to
 # compare builds side by side in one run (before=/tmp/old/bin/koyo after=...).
 # Needs xvfb, xdotool and the bench targets of BUILD (BareWindow, StartWatch,
@@ -56,8 +57,14 @@ for pair in "$@"; do
   label=${pair%%=*} koyo=${pair#*=}
   cases+=("$label, 30 years|$koyo $work/thirty.DYR" "$label, empty|$koyo $work/empty.DYR")
 done
+# Each round starts one case later than the round before, so that every
+# case follows every other equally often: a start right after another
+# program's end shares the machine with that program's teardown (the X
+# server freeing its windows), which would otherwise always weigh on the same
+# case.
 for ((r = 1; r <= runs; r++)); do
-  for i in "${!cases[@]}"; do
+  for ((k = 0; k < ${#cases[@]}; k++)); do
+    i=$(((r + k) % ${#cases[@]}))
     # shellcheck disable=SC2086
     start_once ${cases[$i]#*|} >>"$work/case$i"
   done

@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace koyo {
 namespace {
 
@@ -114,10 +116,14 @@ bool EntryTextLayout::ShownOnly() const {
 }
 
 PlainCharacters& EntryTextLayout::Plain() const {
-    QFont font = document()->defaultFont();
-    font.setStyleStrategy(WithShaping(font.styleStrategy()));
-    if (!m_plain || m_plain->Font() != font)
-        m_plain = PlainCharacters::Of(font);
+    const QFont font = document()->defaultFont();
+    if (!m_plain || font != m_plainFor) {
+        // Known in the font that shapes, whichever the document has now.
+        QFont shaping = font;
+        shaping.setStyleStrategy(WithShaping(font.styleStrategy()));
+        m_plain = PlainCharacters::Of(shaping);
+        m_plainFor = font;
+    }
     return *m_plain;
 }
 
@@ -130,14 +136,18 @@ void EntryTextLayout::Decide(QTextBlock block) {
     QTextLayout* layout = block.layout();
     const QString text = block.text();
     block.setUserState(-1);
-    if (text.isEmpty()) {
-        layout->clearFormats();
+    const bool allPlain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return PlainCharacters::IsPlain(c.unicode());
+    });
+    const bool known = Plain().Known(text);
+    if (text.isEmpty() || (allPlain && known)) {
+        if (!layout->formats().isEmpty())
+            layout->clearFormats();
         return;
     }
-    const QFont::StyleStrategy strategy = document()->defaultFont().styleStrategy();
-    const QTextCharFormat shaped = Strategy(WithShaping(strategy));
+    const QTextCharFormat shaped = Strategy(WithShaping(document()->defaultFont().styleStrategy()));
     const Runs plain = PlainRuns(text, {});
-    if (!plain.isEmpty() && Plain().Known(text)) {
+    if (known) {
         layout->setFormats(Between(plain, text.size(), shaped));
     } else {
         layout->setFormats({{0, static_cast<int>(text.size()), shaped}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPlainTextDocumentLayout>
 
 #include <memory>
@@ -50,6 +51,7 @@ private:
     PlainCharacters& Plain() const;
 
     mutable std::shared_ptr<PlainCharacters> m_plain;
+    mutable QFont m_plainFor; // the document's font m_plain was taken for
     bool m_unshapedRuns = false;
 };
 

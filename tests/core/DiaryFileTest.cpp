@@ -217,8 +217,9 @@ TEST_F(DiaryFileTest, DamagedContainersFailCleanly) {
         for (std::uint16_t year : {2020, 2021, 2030}) {
             auto entry = store.GetEntry(year, 5, 1);
             ASSERT_EQ(entry != nullptr, c.readable.count(year) == 1) << c.name << ' ' << year;
-            if (entry)
+            if (entry) {
                 EXPECT_TRUE(store.WriteEntryText(*entry, "again")) << c.name << ' ' << year;
+            }
         }
         EXPECT_EQ(ReadAll(store.WorkPath()).size(), (store.NextBlock() + 3u) * 1024u) << c.name;
     }

@@ -946,8 +946,9 @@ TEST_F(DocumentTest, TextOfAKilledRunIsOfferedBack) {
         ASSERT_TRUE(saved.Open(path, true));
         auto entry = saved.GetEntry(day.year, day.month, day.day);
         EXPECT_EQ(entry->headBlock != 0, answer == Answer::Yes);
-        if (answer == Answer::Yes)
+        if (answer == Answer::Yes) {
             EXPECT_EQ(saved.ReadEntryText(entry->headBlock), "書きかけの日記");
+        }
         // Opened again, nothing more is offered.
         ASSERT_TRUE(doc.OnNewDocument());
         sink.Clear();

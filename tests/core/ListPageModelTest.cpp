@@ -20,14 +20,6 @@ std::string Text(const ListPageQuestion& question) {
     return FormatString(question.id, question.arg1, question.arg2);
 }
 
-std::vector<ListPageLine> Lines(std::initializer_list<const char*> texts) {
-    std::vector<ListPageLine> lines;
-    int index = 0;
-    for (const char* text : texts)
-        lines.push_back({text, {index++}});
-    return lines;
-}
-
 TEST(ListPage, SelectionAfterFillingAndDeleting) {
     const struct {
         int selection, count, expected;

@@ -51,8 +51,9 @@ TEST(HolidayCheck, FieldsInOrderAndEquinoxOnlyAsNational) {
         const std::string what = std::string(c.month) + "/" + c.day;
         EXPECT_EQ(failure, c.failure) << what;
         EXPECT_EQ(sink.ids, c.ids) << what;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(sink.texts.at(0), c.message) << what;
+        }
         if (failure == HolidayFailure::None) {
             EXPECT_EQ(holiday.month, std::stoi(c.month)) << what;
             EXPECT_EQ(holiday.national, c.national ? 1 : 0) << what;
@@ -114,8 +115,9 @@ TEST(SentenceWindow, KeyBeforeTextAndTheLengthFirst) {
         test::RecordingSink sink;
         EXPECT_EQ(CheckSentence(c.key, c.text), c.failure) << c.key << " " << c.text;
         EXPECT_EQ(sink.ids, c.ids) << c.key << " " << c.text;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(sink.texts.at(0), c.message);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/CKoyoApp.h"
 #include "app/PdfExportMode.h"
+#include "qtframework/FontConfigWarmUp.h"
 #include "qtframework/LazyIconEngine.h"
 #include "qtframework/LazyStandardIconStyle.h"
 #include "qtframework/QSettingsStore.h"
@@ -16,7 +17,9 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    koyo::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
+    fontConfig.Wait();
     QApplication::setStyle(new koyo::LazyStandardIconStyle(QApplication::style()->name()));
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));

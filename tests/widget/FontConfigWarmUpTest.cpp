@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+// The order of the environment matters only where fontconfig is used.
+#ifndef _WIN32
 extern char** environ;
 
 namespace koyo {
@@ -47,3 +49,5 @@ TEST(MoveToEndOfEnvironmentTest, AVariableNotSetStaysUnset) {
 
 } // namespace
 } // namespace koyo
+
+#endif

@@ -160,6 +160,9 @@ void CKoyoApp::CreateFrame() {
     m_frame->SetAfterFirstPaint([this] {
         CellFontSizes::Shared().Check();
         m_resources->PrepareDayLabelFonts();
+        for (CDayView* pane : m_panes)
+            if (pane)
+                pane->Edit()->AllowUnshapedRuns();
     });
     m_dialogs.SetParent(m_frame.get());
     m_sdi->SetTitleListener([this] { ShowTitle(); });

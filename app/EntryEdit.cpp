@@ -53,9 +53,11 @@ EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxText
     });
 }
 
-void EntryEdit::showEvent(QShowEvent* event) {
-    QPlainTextEdit::showEvent(event);
+void EntryEdit::AllowUnshapedRuns() {
     m_layout->AllowUnshapedRuns();
+    // A text shown only takes the font that skips the shaper now, not at
+    // its next day: its paragraphs are laid out in it at once.
+    m_layout->SetShownOnly(m_writable == false);
 }
 
 std::string EntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }

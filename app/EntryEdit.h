@@ -41,6 +41,13 @@ public:
     bool HasSelection() const { return textCursor().hasSelection(); }
     bool CanUndo() const;
 
+    // Lets the paragraphs laid out from now on skip the text shaper where it
+    // could not change them. The window allows it once it has been painted
+    // first: the runs that skip the shaper take font engines of their own,
+    // whose glyphs the first paint would otherwise have to load and draw
+    // anew beside those the window's layout before it had loaded.
+    void AllowUnshapedRuns();
+
     // Puts text in place of the selection as one step that undo takes back;
     // false (with a beep) when the result would not fit.
     bool ReplaceSelection(const QString& text);
@@ -50,7 +57,6 @@ signals:
     void EntryChanged();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -27,9 +27,10 @@ public:
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
     // Lets paragraphs laid out from now on skip the shaper in their plain
-    // runs. The edit allows it once it is first shown: the unshaped runs need
-    // font engines of their own, which the window's first appearance need
-    // not wait for, while the day steps after it gain from them.
+    // runs. The edit allows it once the window has been painted first: the
+    // unshaped runs need font engines of their own, which the window's first
+    // appearance need not wait for, while the day steps after it gain from
+    // them.
     void AllowUnshapedRuns() { m_unshapedRuns = true; }
 
     // Whether the text is only shown, never typed into. Once unshaped runs

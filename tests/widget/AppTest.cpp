@@ -104,6 +104,28 @@ TEST_F(AppTest, FirstStartShowsTheWindowAndSavesThroughTheSaveCommand) {
     EXPECT_EQ(store.ReadEntryText(entry->headBlock), Utf8ToCp932("今日は晴れ"));
 }
 
+// The past years' rows skip the text shaper for their plain Japanese once
+// the window has been painted first, and not before: the first paint draws
+// in the font engines that the window's layout before it has loaded.
+TEST_F(AppTest, PastRowsSkipTheShaperOnceTheWindowHasBeenPainted) {
+    CKoyoApp app(settings, &dialogs);
+    SetBirthDateQuestion(nullptr);
+    ASSERT_TRUE(app.InitInstance({}));
+    const QList<EntryEdit*> edits = app.Frame()->findChildren<EntryEdit*>();
+    ASSERT_EQ(edits.size(), 3);
+    const auto skipsShaper = [](const EntryEdit* edit) {
+        return (edit->document()->defaultFont().styleStrategy() & QFont::PreferNoShaping) != 0;
+    };
+    for (const EntryEdit* edit : edits)
+        EXPECT_FALSE(skipsShaper(edit));
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.Frame()));
+    QCoreApplication::processEvents(); // the task queued behind the first paint
+    for (const EntryEdit* edit : edits)
+        EXPECT_EQ(skipsShaper(edit), edit != app.TodayEdit());
+    app.ExitInstance();
+}
+
 // The ticker starts at the end of start-up, following the date shown: on New
 // Year's Eve it scrolls the encyclopedia's text of New Year's Day. The empty
 // anniversary file written at the first start is kept at exit.

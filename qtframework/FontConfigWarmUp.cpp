@@ -3,18 +3,34 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #ifdef KOYO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace koyo {
+namespace {
+
+#ifdef KOYO_HAVE_FONTCONFIG
+// A thread that loads fontconfig; none where the system has no thread to
+// give, and Qt then loads fontconfig itself, as it would without this.
+std::thread FontConfigLoader() {
+    try {
+        return std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+#endif
+
+} // namespace
 
 FontConfigWarmUp::FontConfigWarmUp() {
 #ifdef KOYO_HAVE_FONTCONFIG
     std::setlocale(LC_ALL, "");
     MoveToEndOfEnvironment("DESKTOP_STARTUP_ID");
-    m_thread = std::thread([] { FcInit(); });
+    m_thread = FontConfigLoader();
 #endif
 }
 

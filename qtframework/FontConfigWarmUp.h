@@ -7,8 +7,8 @@ namespace koyo {
 // Loads fontconfig's configuration and its list of the installed fonts on a
 // second core while the application connects to the display. Qt asks for
 // them when the window's first font is made, and reading them is the most
-// expensive step of a start: a third of the instructions before the window
-// appears. Wait() before the first font (or anything else of fontconfig);
+// expensive step of a start: a quarter to a third of the instructions
+// before the window appears. Wait() before the first font (or anything else of fontconfig);
 // the destructor waits too. Where there is no fontconfig, it does nothing.
 //
 // The thread touches the process's locale and environment only by reading

@@ -5,6 +5,7 @@
 #include "qtframework/LazyStandardIconStyle.h"
 #include "qtframework/QSettingsStore.h"
 #include "qtframework/ResourceImages.h"
+#include "qtframework/SessionBusWarmUp.h"
 #include "qtframework/SingleInstance.h"
 #include "store/DiaryStrings.h"
 #include "framework/StringTable.h"
@@ -17,7 +18,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    koyo::FontConfigWarmUp fontConfig;
+    koyo::WarmUpThread fontConfig = koyo::WarmUpFontConfig();
     QApplication application(argc, argv);
     fontConfig.Wait();
     QApplication::setStyle(new koyo::LazyStandardIconStyle(QApplication::style()->name()));
@@ -39,6 +40,10 @@ int main(int argc, char* argv[]) {
     if (arguments.value(0) == QStringLiteral("--export-pdf"))
         return koyo::RunPdfExport(arguments.mid(1));
 
+    // As early as a start that may show a window is known, for the most of
+    // the window's making to overlap; one that hands its diary over waits
+    // for the connection as it ends.
+    const koyo::WarmUpThread sessionBus = koyo::WarmUpSessionBus();
     koyo::SingleInstance instance;
     switch (instance.HandOver(arguments.value(0))) {
     case koyo::SingleInstance::HandOverResult::Taken:

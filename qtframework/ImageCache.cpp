@@ -1,6 +1,7 @@
 #include "qtframework/ImageCache.h"
 
 #include "qtframework/CacheFolder.h"
+#include "store/DataKey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,9 @@ ImageCache& ImageCache::Shared() {
 QByteArray ImageCache::Key(QByteArrayView drawing, QByteArrayView request) {
     static_assert(ImageCacheFile::kKeyBytes == crypto_generichash_BYTES);
     QByteArray key(ImageCacheFile::kKeyBytes, Qt::Uninitialized);
+    // The hash is the same either way; ready, libsodium hashes with the
+    // processor's vector instructions instead of its portable code.
+    CryptoReady();
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, key.size());
     crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(drawing.data()),

@@ -1,5 +1,7 @@
 #include "store/PasswordField.h"
 
+#include "store/DataKey.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -52,8 +54,6 @@ bool IsAffordableHash(std::string_view text) {
            text.substr(0, 1) == "$";
 }
 
-bool SodiumReady() { return sodium_init() >= 0; }
-
 } // namespace
 
 PasswordHashLimits CurrentPasswordHashLimits() { return g_limits; }
@@ -65,7 +65,7 @@ PasswordHashLimits SetPasswordHashLimits(PasswordHashLimits limits) {
 }
 
 std::optional<PasswordField> PasswordField::Hash(std::string_view password) {
-    if (!SodiumReady())
+    if (!CryptoReady())
         return std::nullopt;
     PasswordField field;
     char* out = reinterpret_cast<char*>(field.m_bytes.data());
@@ -89,7 +89,7 @@ PasswordField::Content PasswordField::Contents() const {
 }
 
 bool PasswordField::Matches(std::string_view password) const {
-    if (Contents() != Content::Hashed || !SodiumReady())
+    if (Contents() != Content::Hashed || !CryptoReady())
         return false;
     // The field is NUL-terminated (Contents() checked), as the verifier expects.
     return crypto_pwhash_str_verify(reinterpret_cast<const char*>(m_bytes.data()),

@@ -162,7 +162,7 @@ void CKoyoApp::CreateFrame() {
         m_resources->PrepareDayLabelFonts();
         for (CDayView* pane : m_panes)
             if (pane)
-                pane->Edit()->AllowUnshapedRuns();
+                pane->Edit()->FirstPainted();
     });
     m_dialogs.SetParent(m_frame.get());
     m_sdi->SetTitleListener([this] { ShowTitle(); });
@@ -191,6 +191,7 @@ QWidget* CKoyoApp::CreatePane(int nIndex, int nTop) {
     CDayView* pane = nIndex == 0
                          ? new CTodayView(context, [this](int page) { OpenOptions(page); })
                          : new CDayView(context, nIndex, nTop);
+    pane->Edit()->SizeScrollBarAfterFirstPaint();
     pane->SetDocument(m_pDoc.get());
     connect(pane->Edit(), &EntryEdit::EntryChanged, this,
             [this] { m_pDoc->SetModifiedFlag(true); });

@@ -53,11 +53,16 @@ EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxText
     });
 }
 
-void EntryEdit::AllowUnshapedRuns() {
+// Qt sizes the scroll bar of a text centred on scrolling from the count of
+// lines, without laying out its end.
+void EntryEdit::SizeScrollBarAfterFirstPaint() { setCenterOnScroll(true); }
+
+void EntryEdit::FirstPainted() {
     m_layout->AllowUnshapedRuns();
     // A text shown only takes the font that skips the shaper now, not at
     // its next day: its paragraphs are laid out in it at once.
     m_layout->SetShownOnly(m_writable == false);
+    setCenterOnScroll(false); // lays out the last screenful, in that font
 }
 
 std::string EntryEdit::GetWindowText() const { return ToCp932(toPlainText()); }

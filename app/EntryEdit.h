@@ -41,12 +41,20 @@ public:
     bool HasSelection() const { return textCursor().hasSelection(); }
     bool CanUndo() const;
 
-    // Lets the paragraphs laid out from now on skip the text shaper where it
-    // could not change them. The window allows it once it has been painted
-    // first: the runs that skip the shaper take font engines of their own,
-    // whose glyphs the first paint would otherwise have to load and draw
-    // anew beside those the window's layout before it had loaded.
-    void AllowUnshapedRuns();
+    // Until FirstPainted, the scroll bar takes its range from the count of
+    // lines alone. Its exact range needs the last screenful of the text laid
+    // out, from the bottom; the window's first sight shows the top, and the
+    // glyphs of the rest need not be loaded before it. The panes' edits
+    // start so.
+    void SizeScrollBarAfterFirstPaint();
+
+    // The window has been painted first. The scroll bar gets its exact range,
+    // and the paragraphs laid out from now on may skip the text shaper where
+    // it could not change them: the runs that skip the shaper take font
+    // engines of their own, whose glyphs the first paint would otherwise have
+    // to load and draw anew beside those the window's layout before it had
+    // loaded.
+    void FirstPainted();
 
     // Puts text in place of the selection as one step that undo takes back;
     // false (with a beep) when the result would not fit.

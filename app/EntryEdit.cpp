@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace koyo {
 namespace {
 
@@ -53,15 +55,41 @@ EntryEdit::EntryEdit(QWidget* parent) : QPlainTextEdit(parent), m_limit(kMaxText
     });
 }
 
+void EntryEdit::SizeScrollBarAfterFirstPaint() {
+    m_rangeAfterFirstPaint = true;
+    setCenterOnScroll(RoughRange());
+}
+
 // Qt sizes the scroll bar of a text centred on scrolling from the count of
-// lines, without laying out its end.
-void EntryEdit::SizeScrollBarAfterFirstPaint() { setCenterOnScroll(true); }
+// lines, without laying out its end; its range then runs on by a screenful
+// less a line, and the slider comes out shorter until the exact sizing that
+// follows the first paint. A text of more paragraphs than the edit shows
+// lines cannot fit, so its slider shows from the first sight and only its
+// length settles. A text of fewer is sized exactly at once: it may fit, with
+// no slider to show, and its end is much of what the first paint lays out
+// anyway.
+bool EntryEdit::RoughRange() const {
+    const int shown = std::max(1, viewport()->height() / fontMetrics().lineSpacing());
+    return m_rangeAfterFirstPaint && document()->blockCount() > shown;
+}
+
+// The scroll area gives the viewport its new size before this event. Qt
+// sizes the scroll bar as the text is laid out anew for it: from the count of
+// lines if told so before, exactly if told so after.
+void EntryEdit::resizeEvent(QResizeEvent* event) {
+    if (RoughRange())
+        setCenterOnScroll(true);
+    QPlainTextEdit::resizeEvent(event);
+    if (!RoughRange())
+        setCenterOnScroll(false);
+}
 
 void EntryEdit::FirstPainted() {
     m_layout->AllowUnshapedRuns();
     // A text shown only takes the font that skips the shaper now, not at
     // its next day: its paragraphs are laid out in it at once.
     m_layout->SetShownOnly(m_writable == false);
+    m_rangeAfterFirstPaint = false;
     setCenterOnScroll(false); // lays out the last screenful, in that font
 }
 
@@ -75,6 +103,7 @@ void EntryEdit::SetWindowText(const std::string& text) {
     m_loading = true;
     m_layout->SetShownOnly(m_writable == false);
     setPlainText(ToQString(text)); // also empties the undo history
+    setCenterOnScroll(RoughRange());
     m_loadedText = text;
     m_changedSinceLoad = false;
     m_loading = false;

@@ -41,11 +41,11 @@ public:
     bool HasSelection() const { return textCursor().hasSelection(); }
     bool CanUndo() const;
 
-    // Until FirstPainted, the scroll bar takes its range from the count of
-    // lines alone. Its exact range needs the last screenful of the text laid
-    // out, from the bottom; the window's first sight shows the top, and the
-    // glyphs of the rest need not be loaded before it. The panes' edits
-    // start so.
+    // Until FirstPainted, the scroll bar of a text longer than the edit
+    // shows takes its range from the count of lines alone. Its exact range
+    // needs the last screenful of the text laid out, from the bottom; the
+    // window's first sight shows the top, and the glyphs of the rest need not
+    // be loaded before it. The panes' edits start so.
     void SizeScrollBarAfterFirstPaint();
 
     // The window has been painted first. The scroll bar gets its exact range,
@@ -66,6 +66,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -75,6 +76,9 @@ private:
     // Refuses an insertion that would pass the limit; true when refused.
     bool Refuse(const QString& inserted);
     void ShowRefusal(bool shown);
+    // Whether the scroll bar is sized from the count of lines for now: until
+    // the first paint, for a text that cannot fit.
+    bool RoughRange() const;
 
     std::size_t m_limit;
     EntryTextLayout* m_layout;
@@ -85,6 +89,7 @@ private:
     std::string m_loadedText;
     std::optional<bool> m_writable;
     bool m_refusalShown = false;
+    bool m_rangeAfterFirstPaint = false;
     // Set by every change of the user's, cleared only by SetWindowText: an
     // undo back to the loaded text still counts as a change to be stored.
     bool m_changedSinceLoad = false;

@@ -1,6 +1,7 @@
 #include "app/CKoyoApp.h"
 #include "app/PdfExportMode.h"
 #include "qtframework/FontConfigWarmUp.h"
+#include "qtframework/JapaneseUiFace.h"
 #include "qtframework/LazyIconEngine.h"
 #include "qtframework/LazyStandardIconStyle.h"
 #include "qtframework/QSettingsStore.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     koyo::WarmUpThread fontConfig = koyo::WarmUpFontConfig();
     QApplication application(argc, argv);
     fontConfig.Wait();
+    koyo::UseJapaneseUiFace();
     QApplication::setStyle(new koyo::LazyStandardIconStyle(QApplication::style()->name()));
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
     QApplication::setApplicationName(QStringLiteral("百葉記 KOYO"));

@@ -11,6 +11,7 @@
 #include "document/DiaryCommands.h"
 #include "options/BirthDateQuestion.h"
 #include "qtframework/CommandActions.h"
+#include "qtframework/JapaneseUiFace.h"
 #include "qtframework/QSettingsStore.h"
 #include "qtframework/SvgModule.h"
 
@@ -59,6 +60,7 @@ void Settle(const QWidget& window) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    koyo::UseJapaneseUiFace(); // the program's own face, as its start sets it
     if (argc < 2) {
         std::fprintf(stderr, "usage: DayStepBench DIARY [STEPS]\n");
         return 2;

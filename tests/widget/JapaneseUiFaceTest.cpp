@@ -35,7 +35,7 @@ TEST(JapaneseUiFaceTest, AGenericNameGivesAJapaneseFaceAndAFamilyItself) {
     EXPECT_NE(generic.compare(QStringLiteral("Sans Serif"), Qt::CaseInsensitive), 0);
     EXPECT_TRUE(QFontDatabase::writingSystems(generic).contains(QFontDatabase::Japanese))
         << generic.toStdString();
-    for (const QString& family : {QStringLiteral("IPAMincho"), QStringLiteral("DejaVu Sans")})
+    for (const QString& family : {QStringLiteral("IPAMincho"), QStringLiteral("Liberation Serif")})
         EXPECT_EQ(JapaneseFaceFor(family), family);
 }
 

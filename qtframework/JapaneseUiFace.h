@@ -14,9 +14,10 @@ namespace koyo {
 // in; asked for by its own name it holds every character of the window, and
 // Qt searches for no other.
 
-// The family fontconfig gives text in Japanese asked for in the family: for
-// a generic name the preferred Japanese face, for an installed family that
-// family. Empty where there is no fontconfig (Windows names its own face).
+// The family fontconfig chooses for Japanese text asked for in the given
+// family: for a generic name the preferred Japanese face, for an installed
+// family that family. Empty where there is no fontconfig (Windows names its
+// own face).
 QString JapaneseFaceFor(const QString& family);
 
 // Sets the application's font in the Japanese face of its family, keeping
